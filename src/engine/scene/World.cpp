@@ -45,7 +45,7 @@ bool World::Exists() {
     return current != nullptr;
 }
 
-void World::NameType(const std::type_info& type, std::string name) {
+void World::NameType(std::type_index type, std::string name) {
     TypeNames()[type] = std::move(name);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -80,7 +81,7 @@ public:
     void RemoveSystem(SystemId id);
 
     /// For the registry of component types: a readable name for a C++ type.
-    static void NameType(const std::type_info& type, std::string name);
+    static void NameType(std::type_index type, std::string name);
     static std::string_view TypeNameOf(const std::type_info& type);
 
 private:
