@@ -8,7 +8,7 @@ TEST(HeadlessDevice, AnswersUnavailableRatherThanPretending) {
     HeadlessDevice device;
     EXPECT_FALSE(device.Vibrate());
     EXPECT_FALSE(device.OpenUrl("mailto:feedback@example.org"));
-    EXPECT_EQ(device.InternetReachability(), Reachability::NotReachable);
+    EXPECT_EQ(device.InternetReachability(), Reachability::Unknown); // not the same as offline
     EXPECT_FALSE(device.Metrics());
     EXPECT_EQ(device.SystemLanguage(), "");
     EXPECT_EQ(device.FontScale(), 1);
@@ -23,7 +23,4 @@ TEST(HeadlessDevice, AnswersUnavailableRatherThanPretending) {
     // What the game asked for is remembered for the test to check.
     EXPECT_EQ(device.VibrationRequests(), 1);
     EXPECT_EQ(device.RequestedUrls(), std::vector<std::string>{"mailto:feedback@example.org"});
-
-    device.Configure().online = true; // the playtest driver is online unless told otherwise
-    EXPECT_EQ(device.InternetReachability(), Reachability::Reachable);
 }

@@ -26,10 +26,6 @@ bool HeadlessDevice::OpenUrl(std::string_view url) {
     return false;
 }
 
-Reachability HeadlessDevice::InternetReachability() const {
-    return _settings.online ? Reachability::Reachable : Reachability::NotReachable;
-}
-
 Task<ReviewRequest> HeadlessDevice::RequestReviewFlow() {
     ++_reviews;
     return Task<ReviewRequest>::FromResult(ReviewRequest{ReviewError::Unavailable, {}});

@@ -13,7 +13,8 @@
 
 namespace Engine {
 
-enum class Reachability { NotReachable, Reachable };
+/// Unknown where the platform cannot tell, which is not the same as offline.
+enum class Reachability { Unknown, NotReachable, Reachable };
 
 /// How a step of the store's review flow ended.
 enum class ReviewError { None, Unavailable, Failed };

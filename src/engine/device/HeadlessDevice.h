@@ -12,8 +12,8 @@ namespace Engine {
 class HeadlessDevice : public Device {
 public:
     struct Settings {
-        std::string language; // empty: unknown
-        bool online = false;  // the internet cannot be seen from here unless the caller says so
+        std::string language;                              // empty: unknown
+        Reachability reachability = Reachability::Unknown; // as the caller says: the playtest can go offline
         bool touchScreen = false;
         std::optional<DisplayMetrics> metrics;
         float fontScale = 1;
@@ -25,7 +25,7 @@ public:
 
     bool Vibrate() override;
     bool OpenUrl(std::string_view url) override;
-    Reachability InternetReachability() const override;
+    Reachability InternetReachability() const override { return _settings.reachability; }
     Task<ReviewRequest> RequestReviewFlow() override;
     Task<ReviewError> LaunchReviewFlow(ReviewInfo info) override;
     std::optional<DisplayMetrics> Metrics() const override { return _settings.metrics; }
