@@ -1,8 +1,9 @@
 #pragma once
 // The game's files under data/, addressed by key: the path below data/ ("models/spidey.json").
-// Typed loads go through loaders that each folder registers, and are cached by key. A plain Load keeps its asset
-// until it is released by key. An asynchronous load answers a handle instead: the asset stays cached while any
-// handle to it is held, so that a level's assets, held by one AssetGroup, leave together when the level ends.
+// Typed loads go through loaders that each folder registers, and are cached by key. An asset that a plain Load
+// reads from its file stays until it is released by key. An asynchronous load answers a handle instead: the asset
+// stays cached while any handle to it is held, so that a level's assets, held by one AssetGroup, leave together
+// when the level ends.
 
 #include "engine/core/Coroutine.h"
 
@@ -93,7 +94,8 @@ public:
         return Loaders().count(typeid(T)) > 0;
     }
 
-    /// Loads once and caches; later loads of the same key share the object.
+    /// Loads once and caches; later loads of the same key share the object. An asset that is already cached is
+    /// answered as it is: a plain Load does not keep an asset that handles hold beyond its last handle.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view key) {
         return std::static_pointer_cast<T>(LoadErased(typeid(T), key));
