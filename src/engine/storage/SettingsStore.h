@@ -3,6 +3,9 @@
 // file. Reads and writes go to memory; everything written during a frame is committed to the file together, so
 // that two keys changed in one frame land together or not at all. A commit that fails is logged and tried again
 // the next frame while play goes on.
+//
+// The file holds one table, settings (key TEXT PRIMARY KEY, value), each value stored as an INTEGER, a REAL or a
+// TEXT as it was set. A running copy of the game holds a lock on the file "running.lock" beside it.
 
 #include "engine/scene/World.h"
 
