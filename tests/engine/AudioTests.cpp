@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -240,7 +241,7 @@ TEST_F(AudioTest, SourcesFeedTheirGroupAndFollowItsLevel) {
 }
 
 TEST_F(AudioTest, ClipsLoadFromWavFilesInDataOrAmongGeneratedSounds) {
-    const auto root = std::filesystem::temp_directory_path() / "quillmoor-audio-test";
+    const auto root = std::filesystem::temp_directory_path() / ("quillmoor-audio-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "data/sounds");
     std::filesystem::create_directories(root / "generated/sounds");
     auto write = [](const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
