@@ -302,3 +302,12 @@ TEST(AudioClip, BrokenWavFilesAreRefusedWithTheReason) {
     std::vector<uint8_t> data(reinterpret_cast<uint8_t*>(values), reinterpret_cast<uint8_t*>(values) + 8);
     EXPECT_EQ(AudioClip::FromWav(Wav(3, 1, 32, data), "float")->Samples(), (std::vector<float>{0, 0.25f}));
 }
+
+TEST_F(AudioTest, TheGameMixerExposesItsThreeVolumes) {
+    const auto oldRoot = Assets::Root();
+    Assets::SetRoot(QUILLMOOR_DATA_DIR);
+    Audio::LoadMixer("sounds/mixer.json");
+    Assets::SetRoot(oldRoot);
+    for (const char* parameter : {"BackgroundVolume", "InGameSoundVolume", "GeneralSoundVolume"})
+        EXPECT_EQ(Audio::Mixer().GetFloat(parameter), 0.0f) << parameter;
+}
