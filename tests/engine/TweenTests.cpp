@@ -30,13 +30,12 @@ TEST(Tween, EasesStartAtZeroEndAtOneAndPassKnownPoints) {
         Ease ease;
         float t, expected;
     };
-    for (auto [ease, t, expected] : {Row{Ease::Linear, 0.3f, 0.3f}, Row{Ease::InQuad, 0.5f, 0.25f},
-                                     Row{Ease::OutQuad, 0.5f, 0.75f}, Row{Ease::InOutQuad, 0.25f, 0.125f},
-                                     Row{Ease::InCubic, 0.5f, 0.125f}, Row{Ease::OutCubic, 0.5f, 0.875f},
-                                     Row{Ease::InSine, 0.5f, 0.292893f}, Row{Ease::OutSine, 0.5f, 0.707107f},
-                                     Row{Ease::InOutSine, 0.5f, 0.5f}, Row{Ease::InExpo, 0.5f, 0.03125f},
-                                     Row{Ease::InBack, 0.5f, -0.087698f}, Row{Ease::OutBounce, 0.5f, 0.765625f},
-                                     Row{Ease::InOutCubic, 2.0f, 1.0f}})
+    for (auto [ease, t, expected] :
+         {Row{Ease::Linear, 0.3f, 0.3f}, Row{Ease::InQuad, 0.5f, 0.25f}, Row{Ease::OutQuad, 0.5f, 0.75f},
+          Row{Ease::InOutQuad, 0.25f, 0.125f}, Row{Ease::InCubic, 0.5f, 0.125f}, Row{Ease::OutCubic, 0.5f, 0.875f},
+          Row{Ease::InSine, 0.5f, 0.292893f}, Row{Ease::OutSine, 0.5f, 0.707107f}, Row{Ease::InOutSine, 0.5f, 0.5f},
+          Row{Ease::InExpo, 0.5f, 0.03125f}, Row{Ease::InBack, 0.5f, -0.087698f}, Row{Ease::OutBounce, 0.5f, 0.765625f},
+          Row{Ease::InOutCubic, 2.0f, 1.0f}})
         EXPECT_NEAR(Evaluate(ease, t), expected, 1e-5) << int(ease) << " at " << t;
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1); // overshoots
     Ease parsed = Ease::Linear;
@@ -57,10 +56,9 @@ TEST(Tween, RunsOnGameTimeUnlessAskedForRealTime) {
         world.SetTimeScale(timeScale);
         Dial dial;
         bool completed = false;
-        dial.To(world.CreateObject("Dial"), 10, 1)
-            .SetEase(Ease::Linear)
-            .SetRealTime(realTime)
-            .OnComplete([&] { completed = true; });
+        dial.To(world.CreateObject("Dial"), 10, 1).SetEase(Ease::Linear).SetRealTime(realTime).OnComplete([&] {
+            completed = true;
+        });
         world.Frames(30);
         EXPECT_NEAR(dial.value, expected, 1e-3) << timeScale << " " << realTime;
         EXPECT_EQ(completed, expected == 10) << timeScale << " " << realTime;
@@ -87,10 +85,9 @@ TEST(Tween, LoopsRestartYoyoAndIncrement) {
         TestWorld world;
         Dial dial;
         int completions = 0;
-        dial.To(world.CreateObject("Dial"), 10, 1)
-            .SetEase(Ease::Linear)
-            .SetLoops(2, type)
-            .OnComplete([&] { ++completions; });
+        dial.To(world.CreateObject("Dial"), 10, 1).SetEase(Ease::Linear).SetLoops(2, type).OnComplete([&] {
+            ++completions;
+        });
         world.Run(1.25f);
         EXPECT_NEAR(dial.value, at1_25, 1e-3) << int(type);
         world.Run(1);
@@ -197,9 +194,7 @@ TEST(Sequence, PlaysItsTimelineInOrder) {
     TestWorld world;
     SceneObject* owner = world.CreateObject("Owner");
     std::vector<std::pair<std::string, float>> log;
-    auto note = [&](std::string what) {
-        return [&log, what] { log.emplace_back(what, float(Time::GameTime())); };
-    };
+    auto note = [&](std::string what) { return [&log, what] { log.emplace_back(what, float(Time::GameTime())); }; };
     Dial a, b, c;
     Sequence s = Sequence::Create();
     s.Append(a.To(owner, 1, 1).OnComplete(note("a")))

@@ -110,9 +110,9 @@ float Evaluate(Ease ease, float t) {
 
 bool ParseEase(std::string_view name, Ease& ease) {
     static constexpr std::array<std::string_view, 22> names = {
-        "Linear",   "InQuad",    "OutQuad",    "InOutQuad",    "InCubic",  "OutCubic",  "InOutCubic",  "InSine",
-        "OutSine",  "InOutSine", "InExpo",     "OutExpo",      "InOutExpo", "InBack",   "OutBack",     "InOutBack",
-        "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
+        "Linear",    "InQuad",     "OutQuad",      "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic", "InSine",
+        "OutSine",   "InOutSine",  "InExpo",       "OutExpo",   "InOutExpo", "InBack",     "OutBack",    "InOutBack",
+        "InElastic", "OutElastic", "InOutElastic", "InBounce",  "OutBounce", "InOutBounce"};
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) {
             ease = Ease(i);

@@ -12,8 +12,7 @@ Transform& TransformOf(const Ref<SceneObject>& object) {
 }
 
 template <class T>
-Tween Value(const Ref<SceneObject>& object, std::function<T()> get, std::function<void(T)> set, T end,
-            float duration) {
+Tween Value(const Ref<SceneObject>& object, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
     if (!object)
         return {};
     return Tween::To<T>(Ref<Object>(object), std::move(get), std::move(set), end, duration);

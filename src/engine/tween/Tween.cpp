@@ -27,13 +27,12 @@ public:
     }
 
     size_t Count() const {
-        return size_t(std::count_if(_tweens.begin(), _tweens.end(),
-                                    [](const auto& c) { return !c->killed && !c->parent; }));
+        return size_t(
+            std::count_if(_tweens.begin(), _tweens.end(), [](const auto& c) { return !c->killed && !c->parent; }));
     }
 
 private:
-    Runner()
-        : _system(FramePhase::AfterUpdate, 10, "tweens", [this] { Update(); }, [this] { Clear(); }) {}
+    Runner() : _system(FramePhase::AfterUpdate, 10, "tweens", [this] { Update(); }, [this] { Clear(); }) {}
 
     void Update() {
         // Tweens made during this walk wait for the next frame.

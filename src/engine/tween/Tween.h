@@ -58,7 +58,7 @@ public:
     bool paused = false;
     bool complete = false;
     bool killed = false;
-    bool lost = false; // its target went away or its setter failed: it writes nothing any more
+    bool lost = false;   // its target went away or its setter failed: it writes nothing any more
     double position = 0; // seconds since the start, delay included
     uint64_t createdFrame = 0;
     Core* parent = nullptr; // the sequence that owns it
