@@ -7,13 +7,13 @@
 using namespace Engine;
 
 TEST(NavAgent, NeverOvershootsWhateverTheFrameTime) {
-    for (float frame : {1 / 144.0f, 1 / 30.0f, 0.1f, 0.5f}) {
+    for (float frame : {1 / 144.0f, 1 / 30.0f, 0.1f, 0.5f}) { // a frame beyond 0.1 s is cut to 0.1
         TestWorld world;
         auto* agent = world.Make<NavAgent>("Walker");
         agent->SetSpeed(7);
         agent->SetDestination({3, 0, 4});
         float closest = 10;
-        for (float t = 0; t < 2; t += frame) { // 5 units at 7 a second, and then some
+        for (int i = 0; i < 400; ++i) { // 5 units at 7 a second, with time to spare
             world.Step(frame);
             glm::vec3 p = agent->GetTransform().Position();
             EXPECT_LE(glm::length(p), 5 + 1e-4f) << frame; // never past the point
