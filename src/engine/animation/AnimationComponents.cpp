@@ -1,0 +1,15 @@
+#include "engine/animation/AnimationComponents.h"
+
+// Built once the registry's field traits are in the engine.
+#if __has_include("engine/scene/FieldsImpl.h")
+#include "engine/animation/Animator.h"
+#include "engine/scene/FieldsImpl.h"
+
+namespace Engine {
+
+void RegisterAnimationComponents() {
+    ComponentRegistry::Instance().Register<Animator>("Animator");
+}
+
+} // namespace Engine
+#endif

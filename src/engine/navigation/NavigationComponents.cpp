@@ -1,0 +1,15 @@
+#include "engine/navigation/NavigationComponents.h"
+
+// Built once the registry's field traits are in the engine.
+#if __has_include("engine/scene/FieldsImpl.h")
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/FieldsImpl.h"
+
+namespace Engine {
+
+void RegisterNavigationComponents() {
+    ComponentRegistry::Instance().Register<NavAgent>("NavAgent");
+}
+
+} // namespace Engine
+#endif
