@@ -197,6 +197,12 @@ TEST(Copies, ReferencesInsideTheCopyPointIntoTheCopy) {
     EXPECT_EQ(copy->Find("Head/Barrel 1")->GetComponent<SampleBarrel>()->_lamp.Get(), copiedLamp);
     EXPECT_NEAR(copy->GetTransform().Position().z, 7, 1e-5);
 
+    // A copy may go under its own original: it copies the tree as it stood.
+    SceneObject* inner = Instantiate(*original, {original->Find("Head"), std::nullopt, std::nullopt});
+    EXPECT_EQ(inner->Parent(), original->Find("Head"));
+    EXPECT_EQ(inner->Find("Head")->ChildCount(), 3u);
+    EXPECT_EQ(original->Find("Head")->ChildCount(), 4u);
+
     struct Unlisted : Component {};
     original->AddComponent<Unlisted>();
     const size_t before = world.ObjectCount();
