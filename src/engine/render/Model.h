@@ -1,6 +1,7 @@
 #pragma once
-// A model made of primitives, read from a JSON file under data/models/. Each named part is merged into one
-// mesh, placed around the part's pivot, so that a part that moves (a turret's head, a lid) turns about it.
+// A model made of primitives, read from a JSON file under data/models/. Primitives are placed in the model's
+// own space; each named part is merged into one mesh whose origin is the part's pivot, so that a part that moves
+// (a turret's head, a lid) turns about that point when its scene object does.
 //
 //     { "parts": [ { "name": "body", "pivot": [0, 0.4, 0], "primitives": [
 //         { "shape": "box", "size": [1, 0.8, 0.6], "radius": 0.12, "color": "#FC68B2", "emission": 0.2 },
