@@ -109,10 +109,8 @@ struct Reader {
             p.slot = Whole(j["slot"], at("slot"));
         if (j.contains("size"))
             p.size = Vector<3>(j["size"], at("size"));
-        if (p.shape == PrimitiveShape::Box)
-            p.radius = 0;
-        if (j.contains("radius"))
-            p.radius = Number(j["radius"], at("radius"));
+        if (j.contains("radius")) // a box's radius rounds its edges
+            (p.shape == PrimitiveShape::Box ? p.rounding : p.radius) = Number(j["radius"], at("radius"));
         if (j.contains("topRadius"))
             p.topRadius = Number(j["topRadius"], at("topRadius"));
         if (p.shape == PrimitiveShape::Capsule)

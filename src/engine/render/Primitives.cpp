@@ -232,10 +232,10 @@ void MeshBuilder::Generate(const Primitive& p, std::vector<MeshVertex>& vertices
     const int rings = std::max(2, p.rings);
     switch (p.shape) {
     case PrimitiveShape::Box:
-        if (p.radius <= 0)
+        if (p.rounding <= 0)
             SharpBox(s, p.size * 0.5f);
         else
-            RoundedBox(s, p.size * 0.5f, p.radius, std::clamp(p.segments, 1, 4));
+            RoundedBox(s, p.size * 0.5f, p.rounding, std::clamp(p.segments, 1, 4));
         break;
     case PrimitiveShape::Sphere:
         Lathe(s, Arc({0, 0}, p.radius, 0, Pi, rings), segments, false);

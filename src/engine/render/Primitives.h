@@ -16,7 +16,8 @@ enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Cone, Torus, Lathe, 
 struct Primitive {
     PrimitiveShape shape = PrimitiveShape::Box;
     glm::vec3 size{1};             // box: edge lengths
-    float radius = 0.5f;           // sphere, capsule, cylinder, cone (bottom), torus (ring); box: corner rounding
+    float radius = 0.5f;           // sphere, capsule, cylinder, cone (bottom), torus (ring)
+    float rounding = 0;            // box: radius of its rounded edges
     float topRadius = 0;           // cone
     float height = 1;              // capsule (whole length), cylinder, cone
     float tube = 0.15f;            // torus: thickness of the ring's tube (its radius)
