@@ -1,0 +1,189 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+UiSystem*& CurrentSystem() {
+    static UiSystem* current = nullptr;
+    return current;
+}
+
+std::vector<Canvas*> RootCanvases() {
+    std::vector<std::pair<Canvas*, size_t>> roots; // with the order they were enabled in, which breaks ties
+    for (Canvas* c : Canvas::Active())
+        if (c->IsRootCanvas())
+            roots.emplace_back(c, roots.size());
+    std::sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        return a.first->SortOrder() != b.first->SortOrder() ? a.first->SortOrder() < b.first->SortOrder()
+                                                            : a.second < b.second;
+    });
+    std::vector<Canvas*> out;
+    for (auto& [canvas, index] : roots)
+        out.push_back(canvas);
+    return out;
+}
+
+struct WalkState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    bool clipped = false;
+    UiRect clip;
+};
+
+template <class F>
+void Walk(SceneObject* object, WalkState state, F& visit) {
+    if (!object->ActiveInHierarchy())
+        return;
+    for (auto* group : object->GetComponents<CanvasGroup>()) {
+        if (!group->Enabled())
+            continue;
+        if (group->IgnoreParentGroups()) {
+            state.alpha = group->Alpha();
+            state.blocksRaycasts = group->BlocksRaycasts();
+            state.interactable = group->Interactable();
+        } else {
+            state.alpha *= group->Alpha();
+            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+            state.interactable = state.interactable && group->Interactable();
+        }
+    }
+    if (auto* mask = object->GetComponent<RectMask>(); mask && mask->Enabled())
+        if (auto* rect = object->GetComponent<RectTransform>()) {
+            UiRect r = rect->ScreenRect();
+            state.clip = state.clipped ? state.clip.Intersect(r) : r;
+            state.clipped = true;
+        }
+    visit(object, state);
+    for (size_t i = 0; i < object->ChildCount(); ++i)
+        Walk(object->Child(i), state, visit);
+}
+
+bool OnScreen(const UiRect& rect, const WalkState& state, glm::vec2 screen) {
+    if (rect.size.x <= 0 || rect.size.y <= 0)
+        return false;
+    if (!rect.Overlaps(UiRect{{0, 0}, screen}))
+        return false;
+    return !state.clipped || rect.Overlaps(state.clip);
+}
+
+} // namespace
+
+UiSystem::UiSystem(World& world, glm::vec2 screenSize) : _world(world), _screenSize(screenSize) {
+    CurrentSystem() = this;
+    _inputSystem = world.AddSystem(FramePhase::Input, InputOrder, "interface events", [this] {
+        Layout();
+        _events.Process();
+    });
+    _frameSystem = world.AddSystem(FramePhase::EndOfFrame, LayoutOrder, "interface layout and drawing", [this] {
+        Layout();
+        Draw();
+    });
+}
+
+UiSystem::~UiSystem() {
+    _world.RemoveSystem(_inputSystem);
+    _world.RemoveSystem(_frameSystem);
+    if (CurrentSystem() == this)
+        CurrentSystem() = nullptr;
+}
+
+UiSystem* UiSystem::Current() {
+    return CurrentSystem();
+}
+
+std::vector<UiSystem::Visible> UiSystem::Collect() const {
+    std::vector<Visible> out;
+    auto visit = [&out](SceneObject* object, const WalkState& state) {
+        for (auto* graphic : object->GetComponents<Graphic>())
+            if (graphic->Enabled())
+                out.push_back({graphic, state.clipped, state.clip, state.alpha, state.blocksRaycasts});
+    };
+    for (Canvas* canvas : RootCanvases())
+        Walk(&canvas->Owner(), WalkState{}, visit);
+    return out;
+}
+
+void UiSystem::Layout() {
+    for (Canvas* canvas : RootCanvases()) {
+        canvas->FitToScreen(_screenSize);
+        LayoutTree(canvas->Owner());
+        const float scale = canvas->ScaleFactor();
+        auto prepare = [scale](SceneObject* object, const WalkState& state) {
+            if (state.alpha <= 0)
+                return;
+            for (auto* graphic : object->GetComponents<Graphic>())
+                if (graphic->Enabled())
+                    graphic->Prepare(scale);
+        };
+        Walk(&canvas->Owner(), WalkState{}, prepare);
+    }
+}
+
+void UiSystem::Draw() {
+    _drawList.Clear();
+    _drawList.screenSize = _screenSize;
+    for (const Visible& v : Collect()) {
+        if (v.alpha <= 0)
+            continue;
+        UiPainter painter(_drawList, v.graphic->GetTransform().LocalToWorld(), v.alpha, v.clipped, v.clip);
+        v.graphic->Paint(painter);
+    }
+}
+
+SceneObject* UiSystem::Raycast(glm::vec2 screen) const {
+    auto visible = Collect();
+    for (size_t i = visible.size(); i-- > 0;) {
+        const Visible& v = visible[i];
+        if (!v.graphic->RaycastTarget() || !v.blocksRaycasts)
+            continue;
+        if (v.clipped && !v.clip.Contains(screen))
+            continue;
+        RectTransform* rect = v.graphic->Rect();
+        if (rect && rect->ContainsScreenPoint(screen))
+            return &v.graphic->Owner();
+    }
+    return nullptr;
+}
+
+UiListing UiSystem::Listing() const {
+    UiListing listing;
+    const glm::vec2 screen = _screenSize;
+    auto visit = [&](SceneObject* object, const WalkState& state) {
+        if (state.alpha <= 0)
+            return;
+        auto* rect = object->GetComponent<RectTransform>();
+        if (!rect)
+            return;
+        const UiRect r = rect->ScreenRect();
+        if (!OnScreen(r, state, screen))
+            return;
+        for (auto* control : object->GetComponents<Selectable>())
+            if (control->Enabled())
+                listing.controls.push_back({object->Path(), r, control->IsInteractable()});
+        for (auto* text : object->GetComponents<Text>()) {
+            if (!text->Enabled() || text->Color().a * text->Tint().a <= 0)
+                continue;
+            std::string plain = text->PlainText();
+            if (plain.empty())
+                continue;
+            listing.texts.push_back({object->Path(), std::move(plain), r, text->IsOverflowing(),
+                                     text->HasMissingGlyphs() || text->KeyMissing()});
+        }
+    };
+    for (Canvas* canvas : RootCanvases())
+        Walk(&canvas->Owner(), WalkState{}, visit);
+    return listing;
+}
+
+} // namespace Engine
