@@ -216,4 +216,13 @@ size_t Assets::CachedCount() {
     return Cache().size();
 }
 
+std::optional<std::string> Assets::KeyOf(const void* asset) {
+    if (!asset)
+        return std::nullopt;
+    for (const auto& [id, entry] : Cache())
+        if (entry.value.get() == asset)
+            return id.second;
+    return std::nullopt;
+}
+
 } // namespace Engine

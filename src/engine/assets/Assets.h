@@ -109,6 +109,8 @@ public:
     static void Release(std::string_view key);
     static void ReleaseAll();
     static size_t CachedCount();
+    /// The key an asset in the cache was loaded under; nothing for objects made in code.
+    static std::optional<std::string> KeyOf(const void* asset);
 
     /// Loads at the next frame (at once when the asset is cached) and answers a handle that keeps it cached.
     /// Loads of one key that overlap share one read of the file. A failed load ends the task with its error.

@@ -9,6 +9,7 @@
 // its own Describe as an object, of which only the given fields change; std::vector as an array and
 // std::optional as null or the value.
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
@@ -305,6 +306,30 @@ struct FieldTraits<Ref<T>> {
             return dynamic_cast<const Component&>(*target).DebugName();
     }
     static void Copy(Ref<T>& to, const Ref<T>& from, CopyContext& c) { to = c.Remap(from); }
+};
+
+/// A loaded asset, written in data as its key: loaded from that key when the template is made.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>> {
+    static std::string Expected() { return "a key of a file under data/"; }
+    static void Read(std::shared_ptr<T>& v, const Json& j, LoadContext& c) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        if (!j.is_string())
+            c.Fail(Expected(), j);
+        try {
+            v = Assets::Load<T>(j.get<std::string>());
+        } catch (const std::exception& e) {
+            c.Fail(std::string("could not load '") + j.get<std::string>() + "': " + e.what());
+        }
+    }
+    static Json Write(const std::shared_ptr<T>& v) {
+        auto key = Assets::KeyOf(v.get());
+        return key ? Json(*key) : Json(nullptr);
+    }
+    static void Copy(std::shared_ptr<T>& to, const std::shared_ptr<T>& from, CopyContext&) { to = from; }
 };
 
 template <class T>
