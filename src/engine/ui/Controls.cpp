@@ -1,5 +1,6 @@
 #include "engine/ui/Controls.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -101,7 +102,20 @@ void Selectable::OnPointerUp(PointerEventData& data) {
 void Button::OnPointerClick(PointerEventData& data) {
     if (data.button != MouseButton::Left || !IsActiveAndEnabled() || !IsInteractable())
         return;
+    Click();
+}
+
+void Button::Click() {
     OnClick();
+    const auto bindings = _onClick; // a call may change the list
+    for (const ClickBinding& binding : bindings) {
+        try {
+            binding.Invoke();
+        } catch (const std::exception& e) {
+            Log::Error("{}: the click's call {}.{} failed: {}", DebugName(), binding.component, binding.action,
+                       e.what());
+        }
+    }
 }
 
 void Toggle::Awake() {

@@ -6,10 +6,12 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/ClickBinding.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -78,12 +80,22 @@ private:
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    static void Describe(Fields<Button>& fields) { fields.Base<Selectable>(); }
+    static void Describe(Fields<Button>& fields) {
+        fields.Base<Selectable>();
+        fields("onClick", &Button::_onClick);
+    }
 
-    /// Raised on a click: down and up on this button while it is interactable.
+    /// Raised on a click: down and up on this button while it is interactable. The calls bound in data follow.
     Event<> OnClick;
+    const std::vector<ClickBinding>& Bindings() const { return _onClick; }
+    void SetBindings(std::vector<ClickBinding> bindings) { _onClick = std::move(bindings); }
 
     void OnPointerClick(PointerEventData& data) override;
+    /// What a click does, without the pointer: the event, then each bound call in order.
+    void Click();
+
+private:
+    std::vector<ClickBinding> _onClick;
 };
 
 class ToggleGroup;
