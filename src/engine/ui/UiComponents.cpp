@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<Dropdown>("Dropdown");
     registry.Register<InputField>("InputField");
+    registry.Register<VideoPlayer>("VideoPlayer");
 }
 
 } // namespace Engine
