@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
+#include "support/GameData.h"
 #include "support/TestWorld.h"
 
 #include "SampleComponents.h"
@@ -255,6 +256,7 @@ TEST(Scenes, LoadingReplacesTheSceneButKeepsPersistentRoots) {
 
 TEST(GameData, EveryFileUnderDataLoads) {
     UseSampleData();
+    UseGameData();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {
