@@ -91,10 +91,12 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
             return false;
         _clock = std::make_unique<Backend::FrameClock>();
 
-        if (options.offline) {
+        if (options.fixedClock) {
+            // Driven by a script: the device is what the script says it is.
             auto headless = std::make_unique<Engine::HeadlessDevice>();
             auto& settings = headless->Configure();
-            settings.reachability = Engine::Reachability::NotReachable;
+            settings.reachability =
+                options.offline ? Engine::Reachability::NotReachable : Engine::Reachability::Reachable;
             settings.touchScreen = options.touch;
             settings.language = options.language.empty() ? "en" : options.language;
             settings.version = QUILLMOOR_VERSION;
