@@ -11,6 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <unordered_map>
@@ -689,6 +690,38 @@ void Renderer::Draw(const Engine::RenderFrame& frame, const Engine::UiDrawList* 
         s.DrawUi(*ui, size);
     if (GLenum e = glGetError(); e != GL_NO_ERROR)
         Engine::Log::Error("drawing a frame failed (GL error {:#x})", e);
+}
+
+double Renderer::MeasureFloor(glm::ivec2 size) {
+    // The cheapest frame worth the name: a clear and one textured pass over the whole screen.
+    State& s = *_state;
+    if (size.x <= 0 || size.y <= 0)
+        return 0;
+    s.EnsureTarget(size.x, size.y);
+    glFinish();
+    constexpr int repeats = 10;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glBindVertexArray(s.emptyVao);
+        glUseProgram(s.composite.id);
+        glUniform1i(s.composite["uScene"], 0);
+        glUniform1i(s.composite["uBloom"], 1);
+        glUniform1f(s.composite["uIntensity"], 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, s.target.color);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, s.target.quarterA);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glActiveTexture(GL_TEXTURE0);
+        glFinish();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / repeats;
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(glm::ivec2 size) const {

@@ -33,6 +33,8 @@ public:
 
     /// How many draw calls the last frame took.
     int DrawCalls() const;
+    /// Milliseconds of a clear and one textured full-screen pass at this size: what every frame costs at least.
+    double MeasureFloor(glm::ivec2 size);
 
 private:
     struct State;

@@ -185,4 +185,22 @@ TEST(Images, DecodesSvgAtItsOwnSizeAndRejectsOtherBytes) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(Images, EveryPictureUnderDataDecodes) {
+    Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
+    size_t count = 0;
+    for (const char* extension : {".svg", ".png"})
+        for (const auto& key : Engine::Assets::List("", extension)) {
+            auto bytes = Engine::Assets::ReadBytes(key);
+            ASSERT_TRUE(bytes) << key;
+            std::string error;
+            auto texture = Backend::DecodeImage(*bytes, key, error);
+            EXPECT_TRUE(texture) << key << ": " << error;
+            if (texture) {
+                EXPECT_GT(texture->Width(), 0) << key;
+                ++count;
+            }
+        }
+    EXPECT_GT(count, 10u);
+}
+
 } // namespace

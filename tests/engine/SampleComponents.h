@@ -3,9 +3,11 @@
 // templates, copies, scenes, the pool and the container.
 
 #include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/Template.h"
+#include "engine/setup/EngineTypes.h"
 
 #include <optional>
 #include <string>
@@ -112,6 +114,14 @@ protected:
 
 inline void UseSampleData() {
     Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
+    Engine::RegisterEngineTypes();
+    // Pictures are decoded by the backend; here a picture only has to be there (the backend's tests decode them).
+    if (!Engine::Assets::HasLoader<Engine::Texture>())
+        Engine::Assets::RegisterLoader<Engine::Texture>([](std::string_view key) -> std::shared_ptr<Engine::Texture> {
+            if (!Engine::Assets::Exists(key))
+                throw std::runtime_error("there is no picture " + std::string(key));
+            return std::make_shared<Engine::Texture>(1, 1);
+        });
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<SampleLamp>("SampleLamp");
     registry.Register<SampleBarrel>("SampleBarrel");

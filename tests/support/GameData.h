@@ -3,15 +3,9 @@
 // real templates and scenes. Pictures need the backend to be decoded; here a picture is a blank texture of the
 // size its file gives, so that sprites, sheets and clips load exactly as in the game.
 
-#include "engine/animation/AnimationComponents.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/navigation/NavigationComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/SpriteAssets.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/setup/EngineTypes.h"
 
 #include <regex>
 #include <stdexcept>
@@ -34,13 +28,6 @@ inline std::shared_ptr<Engine::Texture> BlankPicture(std::string_view key) {
 
 inline void UseGameData() {
     Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
-    Engine::RegisterAnimationComponents();
-    Engine::RegisterAudioComponents();
-    Engine::RegisterNavigationComponents();
-    Engine::RegisterPhysicsComponents();
-    Engine::RegisterRenderComponents();
-    Engine::RegisterUiComponents();
-    Engine::RegisterRenderAssets();
-    Engine::SpriteAssets::RegisterLoaders(); // after the render assets: it answers sprite keys with borders
+    Engine::RegisterEngineTypes();
     Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
 }

@@ -1,7 +1,6 @@
 #include "engine/animation/AnimationComponents.h"
 
 // Built once the registry's field traits are in the engine.
-#if __has_include("engine/scene/FieldsImpl.h")
 #include "engine/animation/Animator.h"
 #include "engine/scene/FieldsImpl.h"
 
@@ -12,4 +11,3 @@ void RegisterAnimationComponents() {
 }
 
 } // namespace Engine
-#endif

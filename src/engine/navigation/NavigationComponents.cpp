@@ -1,7 +1,6 @@
 #include "engine/navigation/NavigationComponents.h"
 
 // Built once the registry's field traits are in the engine.
-#if __has_include("engine/scene/FieldsImpl.h")
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/FieldsImpl.h"
 
@@ -12,4 +11,3 @@ void RegisterNavigationComponents() {
 }
 
 } // namespace Engine
-#endif

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsComponents.h"
 
 // Built once the registry's field traits are in the engine.
-#if __has_include("engine/scene/FieldsImpl.h")
 #include "engine/physics/Collider.h"
 #include "engine/scene/FieldsImpl.h"
 
@@ -15,4 +14,3 @@ void RegisterPhysicsComponents() {
 }
 
 } // namespace Engine
-#endif

@@ -1,6 +1,3 @@
-// The registry's templates live with the field traits; until those are in the engine this file builds nothing.
-#if __has_include("engine/scene/FieldsImpl.h")
-
 #include "engine/ui/UiComponents.h"
 
 #include "engine/scene/FieldsImpl.h"
@@ -43,5 +40,3 @@ void RegisterUiComponents() {
 }
 
 } // namespace Engine
-
-#endif

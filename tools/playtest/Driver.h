@@ -1,0 +1,81 @@
+#pragma once
+// Runs the real game on a simulated clock and answers one command at a time with one line of JSON. Taps, drags
+// and keys go through the same input path as a real finger or mouse, so a covered or disabled control does not
+// react. The game boots at the first command that is not set, get or fill.
+
+#include "Script.h"
+
+#include "app/GameHost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+using Json = nlohmann::ordered_json;
+
+struct DriverOptions {
+    Quillmoor::HostOptions host;
+    bool render = false;
+};
+
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    /// Runs one command; the answer always has "ok".
+    Json Run(const Command& command);
+    /// Every command so far was ok and the game logged no error.
+    bool AllOk() const;
+    bool Booted() const { return _booted; }
+
+private:
+    using Handler = std::function<Json(const Command&)>;
+    bool Boot(std::string& error);
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    Json State();
+    Json Ui();
+    /// A screen point for a target, or an error.
+    bool Locate(const std::string& target, glm::vec2& point, std::string& error);
+    void PointerDown(glm::vec2 p);
+    void PointerMove(glm::vec2 p);
+    void PointerUp(glm::vec2 p);
+    bool CompareField(const std::string& field, const std::string& value, std::string& error);
+
+    Json Tap(const Command&, int taps);
+    Json Press(const Command&);
+    Json Move(const Command&);
+    Json Release(const Command&);
+    Json Drag(const Command&);
+    Json Zoom(const Command&);
+    Json Type(const Command&);
+    Json Key(const Command&);
+    Json Wait(const Command&);
+    Json Until(const Command&);
+    Json Expect(const Command&);
+    Json Measure(const Command&);
+    Json Screenshot(const Command&);
+    Json Get(const Command&);
+    Json Set(const Command&);
+    Json Monkey(const Command&);
+
+    DriverOptions _options;
+    Quillmoor::GameHost _host;
+    bool _booted = false;
+    std::string _bootError;
+    bool _failed = false;
+    std::map<std::string, std::string> _pendingSets; // set before the game boots
+    std::map<std::string, Handler> _handlers;
+    glm::vec2 _pointer{0};
+    bool _pointerHeld = false;
+    int64_t _finger = 1;
+};
+
+} // namespace Playtest
