@@ -133,6 +133,10 @@ TEST(UiControls, DropdownListsItsOptionsAndReportsTheChoice) {
 
     scene.Tap(UiScene::Centre(rect));
     ASSERT_TRUE(dropdown->IsExpanded());
+    // The list opens right under its field and as wide, although its anchors stretch and it was never shown.
+    const UiRect field = rect->ScreenRect(), shown = list->ScreenRect();
+    EXPECT_NEAR(shown.size.x, field.size.x, 1);
+    EXPECT_NEAR(shown.Max().y, field.min.y, 1);
     auto items = dropdown->Items();
     ASSERT_EQ(items.size(), 4u);
     scene.Tap(UiScene::Centre(items[2]->Owner().GetComponent<RectTransform>()));
@@ -145,6 +149,8 @@ TEST(UiControls, DropdownListsItsOptionsAndReportsTheChoice) {
     // A press anywhere else closes it without a choice.
     scene.Tap(UiScene::Centre(rect));
     ASSERT_TRUE(dropdown->IsExpanded());
+    EXPECT_NEAR(list->ScreenRect().size.x, field.size.x, 1) << "the second opening is placed alike";
+    EXPECT_NEAR(list->ScreenRect().Max().y, field.min.y, 1);
     scene.Tap({50, 50});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->Value(), 2);

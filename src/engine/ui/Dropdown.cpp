@@ -1,4 +1,5 @@
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/UiSystem.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -100,6 +101,10 @@ void Dropdown::Show() {
     _home = Ref<SceneObject>(listObject.Parent());
     _homeIndex = listObject.SiblingIndex();
     listObject.SetActive(true);
+    // Place the list under its field once before it moves to the top, so that it keeps that place on screen
+    // whatever anchors it has; while hidden it was never laid out.
+    if (UiSystem* ui = UiSystem::Current())
+        ui->Layout();
     list->SetParent(&root, true);
     listObject.SetAsLastSibling();
 

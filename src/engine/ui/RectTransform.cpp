@@ -122,8 +122,12 @@ glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screen) const {
 
 void RectTransform::SetParent(SceneObject* parent, bool keepWorld) {
     glm::vec2 anchored = AnchoredPosition();
+    const glm::vec2 size = Size();
     Owner().SetParent(parent, keepWorld);
     if (keepWorld) {
+        // Stretched anchors now span another rectangle: keep the size it had on screen.
+        if (RectTransform* parentRect = ParentRect())
+            _sizeDelta = size - (_anchorMax - _anchorMin) * parentRect->Size();
         _anchoredPosition = glm::vec2(GetTransform().LocalPosition()) - Reference();
         _synced = false;
         Sync();
