@@ -4,6 +4,8 @@
 // at start-up under the key "GameStaticData" and indexed by the static data service.
 
 #include "infrastructure/data/Enums.h"
+#include "infrastructure/data/LevelStaticData.h"
+#include "infrastructure/data/MetaStaticData.h"
 #include "infrastructure/data/StaticRecord.h"
 #include "infrastructure/data/TowerStaticData.h"
 
@@ -17,12 +19,6 @@ class Template;
 }
 
 namespace Quillmoor {
-
-class SceneStaticData;
-class BaseUnitStaticData;
-class TalentStaticData;
-class RandomEventStaticData;
-class AchievementStaticData;
 
 struct WindowStaticData {
     static void Describe(Engine::Fields<WindowStaticData>& fields) {

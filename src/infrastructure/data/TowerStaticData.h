@@ -5,6 +5,7 @@
 
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/data/StaticRecord.h"
+#include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/data/UpgradableStat.h"
 
 #include "engine/physics/Layers.h"
@@ -20,7 +21,6 @@ struct Sprite;
 
 namespace Quillmoor {
 
-class DefenderStaticData;
 class SingleValueTalentData;
 class IStaticDataService;
 using StatProviders = std::vector<std::shared_ptr<const IStatsProvider>>;

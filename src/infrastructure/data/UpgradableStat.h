@@ -5,13 +5,10 @@
 
 #include "infrastructure/data/Enums.h"
 
+#include "engine/scene/Fields.h"
+
 #include <memory>
 #include <string>
-
-namespace Engine {
-template <class T>
-class Fields;
-}
 
 namespace Quillmoor {
 
@@ -26,7 +23,13 @@ public:
 
 /// One named stat with the texts the menus show around it. A default one reads as Damage 0 with no texts.
 struct UpgradableStat : IStatsProvider {
-    static void Describe(Engine::Fields<UpgradableStat>& fields);
+    static void Describe(Engine::Fields<UpgradableStat>& fields) {
+        fields("Name", &UpgradableStat::Name);
+        fields("Value", &UpgradableStat::Value);
+        fields("FormatType", &UpgradableStat::FormatType);
+        fields("Units", &UpgradableStat::Units);
+        fields("Prefix", &UpgradableStat::Prefix);
+    }
 
     UpgradableStat() = default;
     /// Sets the display texts by name; a RatingFarm value is rounded up to a whole number.
