@@ -28,6 +28,10 @@ struct Toasts : IAchievementToastSpawner {
     TestWorld* world = nullptr;
     std::vector<AchievementID> asked;
     std::deque<Engine::TaskCompletionSource<Engine::Ref<Engine::SceneObject>>> pending;
+    ~Toasts() {
+        for (auto& source : pending)
+            source.TrySetCanceled(); // a toast never made leaves nothing waiting
+    }
     Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) override {
         asked.push_back(id);
         pending.emplace_back();

@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "engine/core/Log.h"
+#include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/helpers/CompositeDisposable.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "infrastructure/helpers/LocalizationHelper.h"
@@ -160,4 +161,16 @@ TEST(NotificationTween, RedDotPulsesUntilKilled) {
     EXPECT_NEAR(dot->GetTransform().LocalScale().x, 1.25f, 0.02f) << "again from the start";
     pulse.Kill();
     EXPECT_FALSE(pulse.IsActive());
+}
+
+TEST(Utils, RefundIsThePricePaidUntilTheFirstWave) {
+    std::vector<GradeStaticData> grades(5);
+    for (int i = 0; i < 5; ++i) {
+        grades[size_t(i)].SetGradeCost(int(std::pow(10, i))); // 1, 10, 100, 1000, 10000
+        grades[size_t(i)].SetSellCost(7 * (i + 1));
+    }
+    for (auto [index, paid] : {std::pair{0, 1.0f}, {2, 111.0f}, {3, 1111.0f}, {4, 10111.0f}})
+        EXPECT_EQ(Utils::GetSellCost(grades, index, false), paid) << index;
+    EXPECT_EQ(Utils::GetSellCost(grades, 4, true), 35);
+    EXPECT_EQ(Utils::GetSellCost({}, 2, false), 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "infrastructure/data/TowerStaticData.h"
 
 namespace Quillmoor {
 
@@ -40,6 +41,17 @@ Engine::SceneObject* Utils::FindClosestObject(std::span<Engine::Collider* const>
                                               const Engine::Transform& transform) {
     Engine::Collider* best = FindClosestObject<Engine::Collider>(colliders, transform);
     return best ? &best->Owner() : nullptr;
+}
+
+float Utils::GetSellCost(std::span<const GradeStaticData> gradesStaticData, int gradeIndex, bool firstWaveStarted) {
+    if (gradesStaticData.empty() || gradeIndex < 0 || size_t(gradeIndex) >= gradesStaticData.size())
+        return 0;
+    if (firstWaveStarted)
+        return float(gradesStaticData[size_t(gradeIndex)].SellCost());
+    int sum = gradesStaticData[size_t(gradeIndex)].GradeCost();
+    for (int below = gradeIndex == 4 ? 2 : gradeIndex - 1; below >= 0; --below)
+        sum += gradesStaticData[size_t(below)].GradeCost();
+    return float(sum);
 }
 
 } // namespace Quillmoor

@@ -22,6 +22,8 @@ class Collider;
 
 namespace Quillmoor {
 
+class GradeStaticData;
+
 class Utils {
 public:
     static constexpr float PickDistance = 150; // units from the camera
@@ -83,6 +85,10 @@ public:
         return range >=
                (horizontalOnly ? HorizontalDistanceToTarget(origin, target) : DistanceToTarget(origin, target));
     }
+
+    /// The refund of a tower of this grade: before the level's first wave the full price paid along the grade
+    /// path (grade 4 is reached from grade 2), afterwards the grade's sell cost. No grades: 0.
+    static float GetSellCost(std::span<const GradeStaticData> gradesStaticData, int gradeIndex, bool firstWaveStarted);
 
 private:
     static Engine::SceneObject* PickObject(glm::vec3 screenPosition);

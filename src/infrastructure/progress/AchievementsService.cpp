@@ -81,6 +81,10 @@ Engine::Task<> NotificationSystem::Spawn(AchievementID id) {
     Engine::Ref<Engine::SceneObject> toast;
     try {
         toast = co_await _toastSpawner.SpawnAchievementNotification(id);
+    } catch (const Engine::OperationCanceled&) {
+        if (*alive)
+            _creating = false;
+        co_return;
     } catch (const std::exception& e) {
         if (*alive)
             _creating = false;
