@@ -26,7 +26,7 @@ std::string LocalizationService::operator()(std::string_view path, std::span<con
             throw std::invalid_argument("the path names no entry (TABLE/ENTRY)");
         std::string_view table = path.substr(0, slash);
         std::string_view entry = path.substr(slash + 1);
-        entry = entry.substr(0, entry.find('/')); // further pieces are not part of the key
+        entry = entry.substr(0, entry.find('/')); // anything after a second slash is not part of the key
         if (!additional.empty()) {
             if (auto* pairs = std::get_if<Engine::TextVariables>(&additional[0])) {
                 for (const auto& [name, value] : *pairs)
