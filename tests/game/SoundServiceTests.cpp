@@ -134,7 +134,8 @@ TEST(SoundService, MusicChangesDuringACallWaitForItsEnd) {
     EXPECT_FLOAT_EQ(d.Db("BackgroundVolume"), -80);
     d.sound->ChangeMusicVolume(0.5f, 0);
     EXPECT_FLOAT_EQ(d.Db("BackgroundVolume"), -80);
-    d.sound->PlayYouWin(); // the jingle ends the call
+    d.sound->PlayCallSound(); // rung again: the volume to restore stays
+    d.sound->PlayYouWin();    // the jingle ends the call
     EXPECT_FALSE(d.sound->IncomingCall());
     d.world.Run(0.4f);
     EXPECT_NEAR(d.Db("BackgroundVolume"), Db(0.5f), 1e-3);

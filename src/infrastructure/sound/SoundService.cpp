@@ -250,7 +250,9 @@ void SoundService::PlayUnitPassedGates() {
 // ---- the ringing call ----
 
 void SoundService::PlayCallSound() {
-    _currentBackgroundVolume = Decibels::ToAmplitude(Audio::Mixer().GetFloat(MusicParameter).value_or(0));
+    // A second ring while one rings keeps the volume from before the first: the music is silent by now.
+    if (!_incomingCall)
+        _currentBackgroundVolume = Decibels::ToAmplitude(Audio::Mixer().GetFloat(MusicParameter).value_or(0));
     FadeMixerGroup(MusicParameter, DEFAULT_SOUND_FADE_DURATION, 0);
     _incomingCall = true;
     if (auto* source = _globalEventSource.Get(); source && _callClip.Clip) {
