@@ -1,4 +1,4 @@
-#include "FakeStaticData.h"
+#include "StaticDataFixture.h"
 #include "support/TestWorld.h"
 
 #include "engine/storage/SettingsStore.h"
@@ -51,7 +51,7 @@ struct Achievements {
     std::unique_ptr<Engine::SettingsStore> store = Engine::SettingsStore::InMemory();
     PersistentProgressService progress;
     SaveLoadService saves{progress, *store};
-    FakeStaticData data;
+    StaticDataFixture data;
     Level level;
     Toasts toasts;
     std::unique_ptr<AchievementsService> service;

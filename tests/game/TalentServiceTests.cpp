@@ -1,4 +1,4 @@
-#include "FakeStaticData.h"
+#include "StaticDataFixture.h"
 
 #include "engine/assets/Assets.h"
 #include "infrastructure/data/StaticRecord.h"
@@ -18,7 +18,7 @@ namespace {
 /// Two tower records with one grade each, read from data as the game reads them.
 struct Towers {
     std::filesystem::path root, previous = Engine::Assets::Root();
-    FakeStaticData data;
+    StaticDataFixture data;
     PersistentProgressService progress;
     TalentService talents{progress, data};
 

@@ -4,6 +4,7 @@
 
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/data/StaticRecord.h"
+#include "infrastructure/data/TowerProgressWriters.h"
 
 #include "engine/scene/Fields.h"
 
@@ -113,19 +114,6 @@ public:
 
 private:
     std::vector<Wave> _waves;
-};
-
-/// The towers, with their grade counts, that winning a level makes available.
-struct TowerProgressWriters {
-    static void Describe(Engine::Fields<TowerProgressWriters>& fields) {
-        fields("towerID", &TowerProgressWriters::towerID);
-        fields("availableGrades", &TowerProgressWriters::availableGrades);
-    }
-    TowerProgressWriters() = default;
-    TowerProgressWriters(TowerID towerID, int availableGrades) : towerID(towerID), availableGrades(availableGrades) {}
-
-    TowerID towerID{};
-    int availableGrades = 0;
 };
 
 /// The base of a scene's configuration; a level is its only kind.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "infrastructure/data/Enums.h"
+#include "infrastructure/data/TowerProgressWriters.h"
 #include "infrastructure/data/UpgradableStat.h"
 #include "infrastructure/progress/SerializedDictionary.h"
 
@@ -184,12 +185,6 @@ private:
 };
 
 using TowerProgression = SerializedDictionary<TowerID, TowerProgress>;
-
-/// What winning a level unlocks of one tower.
-struct TowerProgressWriters {
-    TowerID towerID = TowerID::SpamControl;
-    int availableGrades = 1;
-};
 
 class PlayerTowersProgress {
 public:

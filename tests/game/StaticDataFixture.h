@@ -11,7 +11,7 @@
 
 namespace Quillmoor {
 
-class FakeStaticData : public IStaticDataService {
+class StaticDataFixture : public IStaticDataService {
 public:
     std::map<TowerID, std::shared_ptr<TowerStaticData>> towers;
     std::map<TalentID, std::shared_ptr<TalentStaticData>> talents;
