@@ -11,12 +11,40 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class Device;
+}
+
 namespace Quillmoor {
+
+class ISceneLoader;
+class IPersistentProgressService;
+class ISaveLoadService;
+class IUIFactory;
+class IStaticDataService;
+class ITalentService;
+class ISoundService;
+class ITutorialService;
+class ISceneContextService;
+class IRandomEventsService;
+class IAssetProvider;
+class IAchievementsService;
+class INotificationService;
+class IGlobalInputService;
+class LocalizationService;
 
 class GameStateMachine : public IGameStateMachine {
 public:
     using States = std::vector<std::pair<std::type_index, std::unique_ptr<IExitableState>>>;
 
+    /// The machine of the run, with its states made in order and handed the services each uses.
+    GameStateMachine(ISceneLoader& sceneLoader, IPersistentProgressService& progressService,
+                     ISaveLoadService& saveLoadService, IUIFactory& uiFactory, IStaticDataService& staticDataService,
+                     ITalentService& talentService, ISoundService& soundService, ITutorialService& tutorialService,
+                     ISceneContextService& sceneContextService, IRandomEventsService& randomEventsService,
+                     IAssetProvider& assetProvider, IAchievementsService& achievementsService,
+                     INotificationService& notificationService, IGlobalInputService& globalInputService,
+                     LocalizationService& localizationService, Engine::Device& device);
     /// A machine over the given states, each stored under its type.
     explicit GameStateMachine(States states);
 
