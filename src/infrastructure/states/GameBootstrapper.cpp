@@ -6,7 +6,8 @@
 namespace Quillmoor {
 
 void GameBootstrapper::Awake() {
-    _stateMachine->Enter<BootstrapState>();
+    if (_stateMachine) // a boot scene opened without the run's container (a check of the data) starts nothing
+        _stateMachine->Enter<BootstrapState>();
 }
 
 } // namespace Quillmoor
