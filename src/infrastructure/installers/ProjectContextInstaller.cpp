@@ -10,6 +10,7 @@
 #include "infrastructure/factories/ContainerFactory.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/progress/SaveLoadService.h"
+#include "infrastructure/scene/SceneContextCollector.h"
 #include "infrastructure/scene/SceneContextService.h"
 #include "infrastructure/scene/SceneLoader.h"
 #include "infrastructure/services/GlobalInputService.h"
@@ -81,6 +82,7 @@ void RegisterFlowComponents() {
     registry.Register<SceneLoader>("SceneLoader");
     registry.Register<GameBootstrapper>("GameBootstrapper");
     registry.Register<ProjectContextInstaller>("ProjectContextInstaller");
+    registry.Register<SceneContextCollector>("SceneContextCollector");
 }
 
 } // namespace Quillmoor

@@ -38,8 +38,8 @@ private:
     std::unique_ptr<AssetProvider> _assetProvider; // only starts the asset system; the bound one is the container's
 };
 
-/// The component types of the game's flow: the update hub, the scene loader, the boot scene's bootstrapper and
-/// the composition root.
+/// The component types of the game's flow: the update hub, the scene loader, the boot scene's bootstrapper, the
+/// map's scene-context collector and the composition root.
 void RegisterFlowComponents();
 
 } // namespace Quillmoor
