@@ -13,17 +13,23 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/device/HeadlessDevice.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/SceneContext.h"
 #include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/setup/EngineTypes.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/UiSystem.h"
+#include "infrastructure/installers/ProjectContextInstaller.h"
+#include "infrastructure/scene/SceneLoader.h"
 
 #include <chrono>
 
@@ -40,6 +46,7 @@ void RegisterEverything() {
     done = true;
     Engine::RegisterEngineTypes();
     Backend::RegisterImageLoader();
+    RegisterFlowComponents();
 }
 
 GameHost::GameHost() = default;
@@ -130,7 +137,16 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
         _store->InstallCommitSystem(*_world);
         Engine::Audio::Install(*_world);
 
-        Engine::SceneLoader::LoadScene(*_world, options.bootScene);
+        // The run's services and the object that carries the update hub and the loading screen, then the first
+        // scene, injected from the same container.
+        _texts = std::make_unique<Engine::Localization>();
+        _project = std::make_unique<Engine::Container>();
+        _project->Bind<Engine::Container>().FromInstance(*_project);
+        _project->Bind<Engine::SettingsStore>().FromInstance(*_store);
+        _project->Bind<Engine::Device>().FromInstance(*_device);
+        _project->Bind<Engine::Localization>().FromInstance(*_texts);
+        _projectObject = ProjectContextInstaller::Create(*_project);
+        Engine::SceneLoader::LoadScene(*_world, options.bootScene, Engine::SceneContext::Hook(*_project));
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -169,6 +185,11 @@ bool GameHost::Frame() {
     return _running;
 }
 
+bool GameHost::Loading() const {
+    auto* loader = _projectObject ? _projectObject->GetComponent<SceneLoader>() : nullptr;
+    return loader && loader->Loading();
+}
+
 void GameHost::Inject(Engine::InputEvent event) {
     _injected.push_back(std::move(event));
 }
@@ -197,7 +218,10 @@ void GameHost::Stop() {
     if (_store)
         _store->Commit();
     _ui.reset();
+    _projectObject = {};
     _world.reset();
+    _project.reset(); // after the world, whose components it served
+    _texts.reset();
     Engine::Audio::SetDevice(nullptr);
     _renderer.reset();
     _window.reset();

@@ -3,6 +3,7 @@
 // the settings store, input, the interface and the world, and runs one frame at a time. The game and the
 // playtest driver share it, so both run the same composition.
 
+#include "engine/core/Object.h"
 #include "engine/input/InputEvents.h"
 
 #include <glm/glm.hpp>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace Engine {
+class Container;
+class Localization;
+class SceneObject;
 class World;
 class SettingsStore;
 class UiSystem;
@@ -40,7 +44,7 @@ struct HostOptions {
     int fps = 60;
     bool drawEveryFrame = true; // with a fixed clock, drawing can wait for a screenshot
     bool vsync = true;
-    std::string bootScene = "Development";
+    std::string bootScene = "Development"; // the game's own start is "Boot"
 };
 
 class GameHost {
@@ -62,6 +66,8 @@ public:
     Engine::Device& Device();
     glm::ivec2 ScreenSize() const;
     const HostOptions& Options() const { return _options; }
+    /// True while the loading screen covers a scene change.
+    bool Loading() const;
 
     /// Input that arrives with the next frame as if the window had reported it (the playtest driver).
     void Inject(Engine::InputEvent event);
@@ -82,6 +88,9 @@ private:
     std::unique_ptr<Engine::SettingsStore> _store;
     std::unique_ptr<Engine::Device> _device;
     std::unique_ptr<Engine::World> _world;
+    std::unique_ptr<Engine::Localization> _texts;
+    std::unique_ptr<Engine::Container> _project;     // the run's services
+    Engine::Ref<Engine::SceneObject> _projectObject; // lives as long as the world
     std::unique_ptr<Engine::UiSystem> _ui;
     std::vector<Engine::InputEvent> _injected;
     bool _running = false;

@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 
 #include "engine/core/Log.h"
+#include "infrastructure/states/BootstrapState.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data", data, "Another data folder");
     cli.add_option("--size", size, "Window size, WxH")->default_str("1280x720");
     cli.add_option("--language", options.language, "Language code (default: the system's)");
+    cli.add_option("--scene", options.bootScene, "The scene to start in (the development scene, say)")
+        ->default_str(options.bootScene);
     CLI11_PARSE(cli, argc, argv);
 
     int w = 0, h = 0;
@@ -37,5 +40,9 @@ int main(int argc, char** argv) {
     while (host.Frame()) {
     }
     host.Stop();
+    if (!Quillmoor::BootstrapState::StartupError().empty()) {
+        std::fprintf(stderr, "quillmoor: could not start: %s\n", Quillmoor::BootstrapState::StartupError().c_str());
+        return 1;
+    }
     return 0;
 }

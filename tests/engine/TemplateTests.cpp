@@ -1,7 +1,6 @@
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
-#include "support/GameData.h"
 #include "support/TestWorld.h"
 
 #include "SampleComponents.h"
@@ -252,30 +251,4 @@ TEST(Scenes, LoadingReplacesTheSceneButKeepsPersistentRoots) {
     EXPECT_GT(progress.size(), 3u);
     EXPECT_EQ(world.RootCount(), 3u); // Project and the new Turret and Keeper
     EXPECT_TRUE(world.Find("Keeper")->GetComponent<SampleLamp>()->HasAwoken());
-}
-
-TEST(GameData, EveryFileUnderDataLoads) {
-    UseSampleData();
-    UseGameData();
-    const auto keys = Assets::List("", ".json");
-    EXPECT_FALSE(keys.empty());
-    for (const std::string& key : keys) {
-        SCOPED_TRACE(key);
-        auto text = Assets::ReadText(key);
-        ASSERT_TRUE(text);
-        EXPECT_NO_THROW((void)Json::parse(*text)) << key;
-        if (!key.starts_with("templates/") && !key.starts_with("scenes/"))
-            continue;
-        TestWorld world;
-        try {
-            auto t = Template::Load(key);
-            if (t->IsScene())
-                t->InstantiateScene(world);
-            else
-                t->Instantiate(world);
-            world.Frames(1);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
 }

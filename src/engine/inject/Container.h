@@ -67,7 +67,7 @@ constexpr bool ConstructibleWith(std::index_sequence<I...>) {
 }
 
 // The longest constructor that takes only service references.
-template <class T, size_t N = 12>
+template <class T, size_t N = 16>
 constexpr size_t ServiceArity() {
     if constexpr (ConstructibleWith<T>(std::make_index_sequence<N>()))
         return N;

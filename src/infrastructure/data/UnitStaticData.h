@@ -20,7 +20,7 @@ struct Sprite;
 
 namespace Quillmoor {
 
-class SoundClip;
+struct SoundClip;
 class SingleValueTalentData;
 
 /// One resistance entry: the factor applied to damage of one type (above 1 a vulnerability, below a resistance).

@@ -1,0 +1,57 @@
+#include "infrastructure/services/INotificationService.h"
+#include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/ISceneLoader.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/ITutorialService.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "infrastructure/states/LoadMainMenuState.h"
+#include "infrastructure/states/LoadMapMenuState.h"
+
+namespace Quillmoor {
+
+LoadMainMenuState::LoadMainMenuState(ISceneLoader& sceneLoader, IUIFactory& uiFactory, ISoundService& soundService)
+    : _sceneLoader(sceneLoader), _uiFactory(uiFactory), _soundService(soundService) {}
+
+void LoadMainMenuState::Enter(bool) {
+    _sceneLoader.LoadSceneInstantly(LevelID::MainMenu, [this] { OnLoaded(); });
+}
+
+void LoadMainMenuState::Enter() {
+    _sceneLoader.LoadScene(std::string(NameOf(LevelID::MainMenu)), [this] { OnLoaded(); });
+}
+
+void LoadMainMenuState::OnLoaded() {
+    _soundService.PlayMenuMusic();
+}
+
+void LoadMainMenuState::Exit() {
+    _uiFactory.ClearUIRoot();
+}
+
+LoadMapMenuState::LoadMapMenuState(IGameStateMachine& gameStateMachine, ISceneLoader& sceneLoader,
+                                   IUIFactory& uiFactory, IStaticDataService& staticDataService,
+                                   ISoundService& soundService, ITutorialService& tutorialService,
+                                   ISceneContextService& sceneContextService, ISaveLoadService& saveLoadService,
+                                   INotificationService& notificationService)
+    : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _uiFactory(uiFactory),
+      _staticDataService(staticDataService), _soundService(soundService), _tutorialService(tutorialService),
+      _sceneContextService(sceneContextService), _saveLoadService(saveLoadService),
+      _notificationService(notificationService) {}
+
+void LoadMapMenuState::Enter() {
+    _uiFactory.ClearUIRoot();
+    _sceneLoader.LoadScene(std::string(NameOf(LevelID::LevelSelectMenu)), [this] { OnLoaded(); });
+}
+
+void LoadMapMenuState::Enter(bool) {
+    OnLoaded();
+}
+
+void LoadMapMenuState::OnLoaded() {
+    _notificationService.Initialize();
+    _soundService.PlayMenuMusic();
+    _tutorialService.CheckLevelEndTutorial();
+    _saveLoadService.SaveMainProgress();
+}
+
+} // namespace Quillmoor

@@ -1,0 +1,231 @@
+#include "ServiceDoubles.h"
+#include "StaticDataFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/device/HeadlessDevice.h"
+#include "engine/inject/Container.h"
+#include "engine/inject/SceneContext.h"
+#include "engine/input/Input.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/setup/EngineTypes.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "infrastructure/installers/ProjectContextInstaller.h"
+#include "infrastructure/progress/PlayerProgress.h"
+#include "infrastructure/progress/SavedJson.h"
+#include "infrastructure/scene/SceneLoader.h"
+#include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/IGlobalInputService.h"
+#include "infrastructure/services/INotificationService.h"
+#include "infrastructure/services/IPersistentProgressService.h"
+#include "infrastructure/services/IRandomEventsService.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
+#include "infrastructure/services/ITalentService.h"
+#include "infrastructure/services/ITutorialService.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "infrastructure/states/BootstrapState.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Quillmoor;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct RecordingSound : QuietSound {
+    void LoadSoundSettings() override { calls.push_back("LoadSoundSettings"); }
+    void PlayMenuMusic() override { calls.push_back("PlayMenuMusic"); }
+};
+struct RecordingStaticData : StaticDataFixture {
+    bool broken = false;
+    Engine::Task<void> Load() override {
+        calls.push_back("Load");
+        if (broken)
+            throw std::runtime_error("GameStaticData: a duplicate level id");
+        co_return;
+    }
+    Engine::Task<void> PreloadUI() override {
+        calls.push_back("PreloadUI");
+        co_return;
+    }
+};
+struct FakeUIFactory : IUIFactory {
+    Engine::Task<void> InitUIRoot() override {
+        calls.push_back("InitUIRoot");
+        co_return;
+    }
+    void ClearUIRoot() override { calls.push_back("ClearUIRoot"); }
+};
+struct RecordingTalents : QuietTalents {
+    void LoadTalents() override { calls.push_back("LoadTalents"); }
+};
+struct RecordingAchievements : QuietAchievements {
+    void Initialize() override { calls.push_back("Achievements.Initialize"); }
+};
+struct FakeNotifications : INotificationService {
+    void Initialize() override { calls.push_back("Notifications.Initialize"); }
+};
+struct FakeTutorials : ITutorialService {
+    void CheckLevelEndTutorial() override { calls.push_back("CheckLevelEndTutorial"); }
+};
+struct FakeRandomEvents : IRandomEventsService {
+    void CleanUp() override {}
+};
+
+/// The run as the host makes it, with the services that other parts of the game provide played by fakes.
+struct FlowWorld : TestWorld {
+    explicit FlowWorld(std::string language = "uk") {
+        calls.clear();
+        Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
+        Engine::RegisterEngineTypes();
+        RegisterFlowComponents();
+        // Pictures are decoded by the backend; here a picture only has to be there.
+        if (!Engine::Assets::HasLoader<Engine::Texture>())
+            Engine::Assets::RegisterLoader<Engine::Texture>([](std::string_view key) {
+                if (!Engine::Assets::Exists(key))
+                    throw std::runtime_error("there is no picture " + std::string(key));
+                return std::make_shared<Engine::Texture>(1, 1);
+            });
+        Engine::Input::Reset();
+        Engine::Input::Install(*this);
+        device.Configure().language = std::move(language);
+        project.Bind<Engine::Container>().FromInstance(project);
+        project.Bind<Engine::SettingsStore>().FromInstance(*store);
+        project.Bind<Engine::Device>().FromInstance(device);
+        project.Bind<Engine::Localization>().FromInstance(texts);
+        project.Bind<ISoundService>().FromInstance(sound);
+        project.Bind<IStaticDataService>().FromInstance(staticData);
+        project.Bind<IUIFactory>().FromInstance(uiFactory);
+        project.Bind<ITalentService>().FromInstance(talents);
+        project.Bind<IAchievementsService>().FromInstance(achievements);
+        project.Bind<INotificationService>().FromInstance(notifications);
+        project.Bind<ITutorialService>().FromInstance(tutorials);
+        project.Bind<IRandomEventsService>().FromInstance(randomEvents);
+    }
+    ~FlowWorld() { DestroyImmediate(projectObject); }
+
+    void Boot() {
+        projectObject = ProjectContextInstaller::Create(project);
+        loader = projectObject->GetComponent<SceneLoader>();
+        Engine::SceneLoader::LoadScene(*this, "Boot", Engine::SceneContext::Hook(project));
+    }
+
+    std::unique_ptr<Engine::SettingsStore> store = Engine::SettingsStore::InMemory();
+    Engine::HeadlessDevice device;
+    Engine::Localization texts;
+    RecordingSound sound;
+    RecordingStaticData staticData;
+    FakeUIFactory uiFactory;
+    RecordingTalents talents;
+    RecordingAchievements achievements;
+    FakeNotifications notifications;
+    FakeTutorials tutorials;
+    FakeRandomEvents randomEvents;
+    Engine::Container project;
+    Engine::SceneObject* projectObject = nullptr;
+    SceneLoader* loader = nullptr;
+};
+
+} // namespace
+
+TEST(StartUp, AFreshSaveReachesTheMainMenuWithTheDevicesLanguageStored) {
+    for (auto [language, index] : {std::pair{"uk", 3}, {"fr-FR", 0}, {"ru_RU", 2}}) {
+        FlowWorld world(language);
+        world.Boot();
+        world.Frames(5);
+        EXPECT_EQ(world.SceneName(), "MainMenu");
+        auto& progress = world.project.Resolve<IPersistentProgressService>().Progress();
+        EXPECT_EQ(progress.PlayerSettings.savedLanguage, index);
+        EXPECT_EQ(world.texts.SelectedIndex(), index);
+        EXPECT_TRUE(world.store->HasKey("PlayerProgress"));
+        EXPECT_NE(world.store->GetString("PlayerProgress").find("\"savedLanguage\":" + std::to_string(index)),
+                  std::string::npos);
+        EXPECT_EQ(calls, (std::vector<std::string>{"LoadSoundSettings", "Load", "InitUIRoot", "PreloadUI",
+                                                   "Achievements.Initialize", "LoadTalents", "PlayMenuMusic"}));
+        EXPECT_FALSE(world.loader->Loading()); // the main menu comes at once at start-up
+    }
+}
+
+TEST(StartUp, AStoredLanguageIsKeptAndOneOutOfRangeIsChosenAgain) {
+    for (auto [stored, expected] : {std::pair{0, 0}, {9, 2}}) {
+        FlowWorld world("ru");
+        PlayerProgress saved;
+        saved.PlayerSettings.savedLanguage = stored;
+        world.store->SetString("PlayerProgress", saved.ToJson().dump());
+        world.Boot();
+        world.Frames(5);
+        EXPECT_EQ(world.SceneName(), "MainMenu");
+        EXPECT_EQ(world.texts.SelectedIndex(), expected);
+        EXPECT_EQ(world.project.Resolve<IPersistentProgressService>().Progress().PlayerSettings.savedLanguage,
+                  expected);
+    }
+}
+
+TEST(StartUp, AFailedStepSaysWhyAndEndsTheGame) {
+    FlowWorld world;
+    world.staticData.broken = true;
+    Engine::Log::ExpectError("a duplicate level id");
+    world.Boot();
+    world.Frames(5);
+    EXPECT_EQ(world.SceneName(), "Boot");
+    EXPECT_TRUE(world.device.QuitRequested());
+    EXPECT_NE(BootstrapState::StartupError().find("duplicate level id"), std::string::npos);
+    EXPECT_TRUE(world.store->HasKey("PlayerProgress")); // the first step had stored it
+}
+
+TEST(SceneLoader, FadesInLoadsWithProgressRunsOnLoadedAndFadesOut) {
+    for (bool failing : {false, true}) {
+        FlowWorld world;
+        world.Boot();
+        world.Frames(5);
+        auto& input = world.project.Resolve<IGlobalInputService>();
+        int escapes = 0;
+        input.OnEscapeButtonPressed.Add([&] { ++escapes; });
+        auto* screen = world.projectObject->Find("LoadingScreen")->GetComponent<Engine::CanvasGroup>();
+        EXPECT_EQ(screen->Alpha(), 0);
+
+        bool loadedSeen = false;
+        float alphaAtLoaded = -1;
+        if (failing)
+            Engine::Log::ExpectError("the map broke");
+        world.loader->LoadScene("LevelSelectMenu", [&] {
+            loadedSeen = true;
+            alphaAtLoaded = screen->Alpha();
+            EXPECT_EQ(world.SceneName(), "LevelSelectMenu");
+            if (failing)
+                throw std::runtime_error("the map broke");
+        });
+        EXPECT_TRUE(screen->BlocksRaycasts());
+        world.Run(1.2f);
+        EXPECT_EQ(screen->Alpha(), 1);
+        EXPECT_FALSE(loadedSeen); // still fading in
+        float fadeOut = world.SecondsUntil(world.loader->OnFadeOutDone, 10);
+        EXPECT_TRUE(loadedSeen);
+        EXPECT_EQ(alphaAtLoaded, 1);
+        EXPECT_GT(fadeOut, 2.0f);
+        EXPECT_LT(fadeOut, 2.5f);
+        EXPECT_EQ(screen->Alpha(), 0);
+        EXPECT_FALSE(screen->BlocksRaycasts());
+        EXPECT_FALSE(world.loader->Loading());
+
+        // The back key is on again, and registered once.
+        Engine::InputEvent key;
+        key.type = Engine::InputEvent::Type::KeyDown;
+        key.key = Engine::Key::Escape;
+        Engine::Input::Queue(key);
+        world.Frames(1);
+        key.type = Engine::InputEvent::Type::KeyUp;
+        Engine::Input::Queue(key);
+        world.Frames(1);
+        EXPECT_EQ(escapes, 1);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Services that do nothing, for tests of code that needs one but not its behaviour: a test derives from one and
+// records or answers only the calls it is about.
+
+#include "infrastructure/progress/AchievementProgress.h"
+#include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/ITalentService.h"
+
+#include <vector>
+
+namespace Quillmoor {
+
+struct QuietSound : ISoundService {
+    void LoadSoundSettings() override {}
+    void ChangeSoundVolume(float, float) override {}
+    void ChangeMusicVolume(float, float) override {}
+    void InGameSoundsOff() override {}
+    void InGameSoundsOn() override {}
+    void PlaySound(const SoundClip&) override {}
+    void PlayMenuMusic() override {}
+    void PlayBeforeBattleMusic() override {}
+    void PlayYouWin() override {}
+    void PlayYouLose() override {}
+    void PlayTowerSpawnSound() override {}
+    void PlayTowerSellSound() override {}
+    void PlayExtraMoneySound() override {}
+    void PlayAlertClip() override {}
+    void PlayButtonSound() override {}
+    void FirstWaveSound() override {}
+    float FirstWaveSoundLength() const override { return 0; }
+    void NewWaveSound() override {}
+    void SecretPathBuilding() override {}
+    void PathUpdated() override {}
+    void PlayNodeUIClip() override {}
+    void PlayUnitPassedGates() override {}
+    void StopSound(const SoundClip&) override {}
+    void PlayBossMusic() override {}
+    void StopBossMusic() override {}
+    void SetMainGameMusic(int) override {}
+    void PlayMagicKickSound() override {}
+    void PlayCallSound() override {}
+    void StopCallSound() override {}
+    void PlayUpgradingSound() override {}
+    void PlayFinalMusic() override {}
+};
+
+struct QuietTalents : ITalentService {
+    bool HasTalentRecord(TalentID, std::shared_ptr<TalentStaticData>&) const override { return false; }
+    void LoadTalents() override {}
+};
+
+struct QuietAchievements : IAchievementsService {
+    void Initialize() override {}
+    AchievementProgress& GetAchievementProgress(AchievementID) override { return progress; }
+    void IncreaseAchievementProgress(AchievementID) override {}
+    void RewardCollected(AchievementID) override {}
+    void UpdateLevelPassedAchievements() override {}
+    void ValidateRiskTier(glm::vec3) override {}
+    void ValidateWasteOfMoney() override {}
+    void ValidateFarmFrenzy(int) override {}
+    void ResetStrokeFortune() override {}
+    std::vector<TowerID>& StrokeFortuneCounter() override { return counter; }
+    void ValidateStrokeFortune() override {}
+    void ValidateDeathRay(float) override {}
+
+    AchievementProgress progress;
+    std::vector<TowerID> counter;
+};
+
+} // namespace Quillmoor
