@@ -1,6 +1,7 @@
 #include "ServiceDoubles.h"
 #include "StaticDataFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/device/HeadlessDevice.h"
 #include "engine/inject/Container.h"
@@ -87,6 +88,7 @@ struct FlowWorld : TestWorld {
         calls.clear();
         Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
         Engine::RegisterEngineTypes();
+        Engine::Audio::LoadMixer("sounds/mixer.json");
         RegisterFlowComponents();
         // Pictures are decoded by the backend; here a picture only has to be there.
         if (!Engine::Assets::HasLoader<Engine::Texture>())

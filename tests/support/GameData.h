@@ -4,6 +4,7 @@
 // size its file gives, so that sprites, sheets and clips load exactly as in the game.
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/setup/EngineTypes.h"
 
@@ -28,6 +29,7 @@ inline std::shared_ptr<Engine::Texture> BlankPicture(std::string_view key) {
 
 inline void UseGameData() {
     Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
+    Engine::Audio::LoadMixer("sounds/mixer.json");
     Engine::RegisterEngineTypes();
     Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
 }

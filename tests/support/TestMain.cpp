@@ -1,4 +1,5 @@
 // Every test fails if the game logged an error it did not expect.
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ class NoUnexpectedErrors : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+#ifdef QUILLMOOR_GENERATED_DATA_DIR
+    Engine::Audio::SetGeneratedRoot(QUILLMOOR_GENERATED_DATA_DIR);
+#endif
     testing::UnitTest::GetInstance()->listeners().Append(new NoUnexpectedErrors);
     return RUN_ALL_TESTS();
 }

@@ -136,7 +136,7 @@ Json Driver::State() {
     Json state = Ok();
     auto& world = _host.World();
     state["scene"] = world.SceneName();
-    state["loading"] = false;
+    state["loading"] = _host.Loading();
     state["timeScale"] = Engine::Time::TimeScale();
     state["windows"] = Json::array();
     state["objects"] = world.ObjectCount();

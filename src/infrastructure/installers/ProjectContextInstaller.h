@@ -15,6 +15,7 @@ namespace Quillmoor {
 
 class AssetProvider;
 class SceneLoader;
+class SoundService;
 class UpdateBehaviour;
 
 class ProjectContextInstaller : public Engine::Component, public Engine::Installer, public ICoroutineRunner {
@@ -35,6 +36,7 @@ public:
 private:
     Engine::Ref<UpdateBehaviour> _updateBehaviourService;
     Engine::Ref<SceneLoader> _sceneLoader;
+    Engine::Ref<SoundService> _soundService;
     std::unique_ptr<AssetProvider> _assetProvider; // only starts the asset system; the bound one is the container's
 };
 

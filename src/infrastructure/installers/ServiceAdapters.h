@@ -1,0 +1,67 @@
+#pragma once
+// Small pieces that let one service read another through the narrow view it asks for: the static data service
+// loads through the asset provider and reads the live progress; the achievements read the level and make their
+// toasts. Where the level or the meta screens do not exist yet, the views answer as a menu would.
+
+#include "infrastructure/data/StaticDataService.h"
+#include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/INotificationService.h"
+#include "infrastructure/services/IRandomEventsService.h"
+#include "infrastructure/services/ITutorialService.h"
+
+namespace Quillmoor {
+
+class IAssetProvider;
+class IPersistentProgressService;
+
+class ProviderStaticDataAssets : public IStaticDataAssets {
+public:
+    explicit ProviderStaticDataAssets(IAssetProvider& provider) : _provider(provider) {}
+    Engine::Task<std::shared_ptr<GameStaticData>> LoadRoot(std::string address) override;
+    Engine::Task<void> LoadTemplate(std::string key, bool isStaticData) override;
+
+private:
+    IAssetProvider& _provider;
+};
+
+class ProgressTowersView : public ITowersProgressView {
+public:
+    explicit ProgressTowersView(IPersistentProgressService& progress) : _progress(progress) {}
+    std::vector<TowerID> TowersSetInShop() const override;
+    std::optional<int> AvailableGrades(TowerID towerID) const override;
+
+private:
+    IPersistentProgressService& _progress;
+};
+
+/// Outside a level: no gates, no nodes, no health.
+class NoLevelView : public IAchievementLevelView {
+public:
+    std::optional<glm::vec3> GatesPosition() const override { return std::nullopt; }
+    bool AllTowerNodesBuilt() const override { return false; }
+    int HealthPoints() const override { return 0; }
+    int StartHealthPoints() const override { return 0; }
+};
+
+/// Until the achievement toast window exists, a completed achievement is only logged.
+class LoggedToasts : public IAchievementToastSpawner {
+public:
+    Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) override;
+};
+
+/// The meta-game's red dots, the tutorials and the random events arrive with their screens; until then these
+/// answer that there is nothing to show.
+class NoNotifications : public INotificationService {
+public:
+    void Initialize() override {}
+};
+class NoTutorials : public ITutorialService {
+public:
+    void CheckLevelEndTutorial() override {}
+};
+class NoRandomEvents : public IRandomEventsService {
+public:
+    void CleanUp() override {}
+};
+
+} // namespace Quillmoor
