@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 
+#include "backend/Paths.h"
 #include "engine/core/Log.h"
 #include "infrastructure/states/BootstrapState.h"
 
@@ -35,14 +36,18 @@ int main(int argc, char** argv) {
     std::string error;
     if (!host.Start(options, error)) {
         std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+        Backend::ShowFatalError(error);
         return 1;
     }
     while (host.Frame()) {
     }
-    host.Stop();
-    if (!Quillmoor::BootstrapState::StartupError().empty()) {
-        std::fprintf(stderr, "quillmoor: could not start: %s\n", Quillmoor::BootstrapState::StartupError().c_str());
-        return 1;
+    const std::string startupError = Quillmoor::BootstrapState::StartupError();
+    if (!startupError.empty()) {
+        std::fprintf(stderr, "quillmoor: could not start: %s\n", startupError.c_str());
+        Backend::ShowFatalError(startupError);
     }
+    host.Stop();
+    if (!startupError.empty())
+        return 1;
     return 0;
 }

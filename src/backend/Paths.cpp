@@ -13,4 +13,12 @@ std::filesystem::path UserDataFolder() {
     return result;
 }
 
+void ShowFatalError(const std::string& message) {
+    // Offscreen and dummy drivers have nobody to show it to; standard error has it already.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy")
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmoor could not start", message.c_str(), nullptr);
+}
+
 } // namespace Backend
