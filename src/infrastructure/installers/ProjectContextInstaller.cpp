@@ -46,59 +46,51 @@ void ProjectContextInstaller::Describe(Engine::Fields<ProjectContextInstaller>& 
 ProjectContextInstaller::ProjectContextInstaller() = default;
 ProjectContextInstaller::~ProjectContextInstaller() = default;
 
+namespace {
+/// Binds Contract to a single Impl unless something bound it already.
+template <class Contract, class Impl>
+void Bind(Engine::Container& container) {
+    if (!container.HasBinding<Contract>())
+        container.Bind<Contract>().template To<Impl>();
+}
+} // namespace
+
 // A contract bound before the installer runs (by the host, or a test with its own doubles) keeps that binding.
 void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     _assetProvider = std::make_unique<AssetProvider>();
     _assetProvider->Initialize();
 
     // Factories and systems.
-    if (!container.HasBinding<IContainerFactory>())
-        container.Bind<IContainerFactory>().To<ContainerFactory>();
+    Bind<IContainerFactory, ContainerFactory>(container);
     if (!container.HasBinding<ISceneLoader>())
         container.Bind<ISceneLoader>().FromComponent(_sceneLoader);
-    if (!container.HasBinding<IGameStateMachine>())
-        container.Bind<IGameStateMachine>().To<GameStateMachine>();
+    Bind<IGameStateMachine, GameStateMachine>(container);
     // Infrastructure services.
     if (!container.HasBinding<ICoroutineRunner>())
         container.Bind<ICoroutineRunner>().FromInstance(*this);
-    if (!container.HasBinding<IAssetProvider>())
-        container.Bind<IAssetProvider>().To<AssetProvider>();
-    if (!container.HasBinding<IPersistentProgressService>())
-        container.Bind<IPersistentProgressService>().To<PersistentProgressService>();
-    if (!container.HasBinding<ISaveLoadService>())
-        container.Bind<ISaveLoadService>().To<SaveLoadService>();
+    Bind<IAssetProvider, AssetProvider>(container);
+    Bind<IPersistentProgressService, PersistentProgressService>(container);
+    Bind<ISaveLoadService, SaveLoadService>(container);
     if (!container.HasBinding<LocalizationService>())
         container.Bind<LocalizationService>().ToSelf();
     if (!container.HasBinding<IUpdateBehaviourService>())
         container.Bind<IUpdateBehaviourService>().FromComponent(_updateBehaviourService);
-    if (!container.HasBinding<ISceneContextService>())
-        container.Bind<ISceneContextService>().To<SceneContextService>();
-    if (!container.HasBinding<IGlobalInputService>())
-        container.Bind<IGlobalInputService>().To<GlobalInputService>();
+    Bind<ISceneContextService, SceneContextService>(container);
+    Bind<IGlobalInputService, GlobalInputService>(container);
     // Configuration, sound, talents and achievements.
-    if (!container.HasBinding<IStaticDataAssets>())
-        container.Bind<IStaticDataAssets>().To<ProviderStaticDataAssets>();
-    if (!container.HasBinding<ITowersProgressView>())
-        container.Bind<ITowersProgressView>().To<ProgressTowersView>();
-    if (!container.HasBinding<IStaticDataService>())
-        container.Bind<IStaticDataService>().To<StaticDataService>();
+    Bind<IStaticDataAssets, ProviderStaticDataAssets>(container);
+    Bind<ITowersProgressView, ProgressTowersView>(container);
+    Bind<IStaticDataService, StaticDataService>(container);
     if (!container.HasBinding<ISoundService>())
         container.Bind<ISoundService>().FromComponent(_soundService);
-    if (!container.HasBinding<ITalentService>())
-        container.Bind<ITalentService>().To<TalentService>();
-    if (!container.HasBinding<IAchievementLevelView>())
-        container.Bind<IAchievementLevelView>().To<NoLevelView>();
-    if (!container.HasBinding<IAchievementToastSpawner>())
-        container.Bind<IAchievementToastSpawner>().To<LoggedToasts>();
-    if (!container.HasBinding<IAchievementsService>())
-        container.Bind<IAchievementsService>().To<AchievementsService>();
+    Bind<ITalentService, TalentService>(container);
+    Bind<IAchievementLevelView, NoLevelView>(container);
+    Bind<IAchievementToastSpawner, LoggedToasts>(container);
+    Bind<IAchievementsService, AchievementsService>(container);
     // The meta-game's notifications, the tutorials and the random events arrive with their screens.
-    if (!container.HasBinding<INotificationService>())
-        container.Bind<INotificationService>().To<NoNotifications>();
-    if (!container.HasBinding<ITutorialService>())
-        container.Bind<ITutorialService>().To<NoTutorials>();
-    if (!container.HasBinding<IRandomEventsService>())
-        container.Bind<IRandomEventsService>().To<NoRandomEvents>();
+    Bind<INotificationService, NoNotifications>(container);
+    Bind<ITutorialService, NoTutorials>(container);
+    Bind<IRandomEventsService, NoRandomEvents>(container);
 }
 
 Engine::RoutineRunner::Id ProjectContextInstaller::StartCoroutine(Engine::Routine routine) {
