@@ -28,6 +28,7 @@
 #include "infrastructure/services/ITutorialService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/states/BootstrapState.h"
+#include "support/GameData.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -90,13 +91,8 @@ struct FlowWorld : TestWorld {
         Engine::RegisterEngineTypes();
         Engine::Audio::LoadMixer("sounds/mixer.json");
         RegisterFlowComponents();
-        // Pictures are decoded by the backend; here a picture only has to be there.
-        if (!Engine::Assets::HasLoader<Engine::Texture>())
-            Engine::Assets::RegisterLoader<Engine::Texture>([](std::string_view key) {
-                if (!Engine::Assets::Exists(key))
-                    throw std::runtime_error("there is no picture " + std::string(key));
-                return std::make_shared<Engine::Texture>(1, 1);
-            });
+        // Pictures are decoded by the backend; here a picture is a blank of the size its file gives.
+        Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
         Engine::Input::Reset();
         Engine::Input::Install(*this);
         device.Configure().language = std::move(language);
