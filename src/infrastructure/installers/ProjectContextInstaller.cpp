@@ -26,6 +26,9 @@
 #include "infrastructure/services/UpdateBehaviour.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/GameStateMachine.h"
+#include "ui/windows/UIFactory.h"
+#include "ui/windows/WindowService.h"
+#include "world/SystemActions.h"
 
 #include <stdexcept>
 
@@ -56,6 +59,13 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<IUpdateBehaviourService>().FromComponent(_updateBehaviourService);
     container.Bind<ISceneContextService>().To<SceneContextService>();
     container.Bind<IGlobalInputService>().To<GlobalInputService>();
+    // Windows; a host that brings its own factory keeps it.
+    if (!container.HasBinding<IUIFactory>())
+        container.Bind<IUIFactory>().To<UIFactory>();
+    if (!container.HasBinding<IWindowService>())
+        container.Bind<IWindowService>().To<WindowService>();
+    if (!container.HasBinding<SystemActions>())
+        container.Bind<SystemActions>().ToSelf();
 }
 
 Engine::RoutineRunner::Id ProjectContextInstaller::StartCoroutine(Engine::Routine routine) {
