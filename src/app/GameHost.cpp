@@ -29,6 +29,7 @@
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/UiSystem.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
+#include "ui/windows/WindowComponents.h"
 #include "infrastructure/scene/SceneLoader.h"
 
 #include <chrono>
@@ -47,6 +48,7 @@ void RegisterEverything() {
     Engine::RegisterEngineTypes();
     Backend::RegisterImageLoader();
     RegisterFlowComponents();
+    RegisterWindowComponents();
 }
 
 GameHost::GameHost() = default;

@@ -60,7 +60,7 @@ struct RecordingStaticData : StaticDataFixture {
         co_return;
     }
 };
-struct FakeUIFactory : IUIFactory {
+struct FakeUIFactory : QuietUIFactory {
     Engine::Task<void> InitUIRoot() override {
         calls.push_back("InitUIRoot");
         co_return;

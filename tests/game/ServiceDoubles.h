@@ -6,6 +6,7 @@
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ISoundService.h"
 #include "infrastructure/services/ITalentService.h"
+#include "infrastructure/services/IUIFactory.h"
 
 #include <vector>
 
@@ -66,6 +67,32 @@ struct QuietAchievements : IAchievementsService {
 
     AchievementProgress progress;
     std::vector<TowerID> counter;
+};
+
+struct QuietUIFactory : IUIFactory {
+    using Made = Engine::Task<Engine::Ref<Engine::SceneObject>>;
+    static Made None() { co_return Engine::Ref<Engine::SceneObject>{}; }
+
+    Engine::Task<void> InitUIRoot() override { co_return; }
+    Made CreateNodeActionsView() override { return None(); }
+    void OpenTowerMenu() override {}
+    void OpenLevelBriefing(LevelID) override {}
+    void OpenLevelPassed(int, bool) override {}
+    void ClearUIRoot() override {}
+    void OpenLevelLost() override {}
+    void OpenEnemyAlert(EnemyType) override {}
+    void OpenLoginWindow() override {}
+    void OpenDevelopmentTreeWindow() override {}
+    void OpenBestiaryWindow() override {}
+    Engine::Task<Engine::Ref<WindowBase>> OpenAndReturnMetaWindow(WindowID) override {
+        co_return Engine::Ref<WindowBase>{};
+    }
+    Made SpawnAchievementNotification(AchievementID) override { return None(); }
+    Made OpenRandomCallWindow() override { return None(); }
+    Made OpenTutorialWindow(TutorialWindowID) override { return None(); }
+    void OpenWindow(WindowID) override {}
+    Made OpenBossWindow(UnitType) override { return None(); }
+    Made OpenAndReturnWindow(WindowID) override { return None(); }
 };
 
 } // namespace Quillmoor

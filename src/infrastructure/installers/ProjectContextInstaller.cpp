@@ -32,6 +32,9 @@
 #include "infrastructure/sound/SoundService.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/GameStateMachine.h"
+#include "ui/windows/UIFactory.h"
+#include "ui/windows/WindowService.h"
+#include "world/SystemActions.h"
 
 #include <stdexcept>
 
@@ -85,12 +88,17 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
         container.Bind<ISoundService>().FromComponent(_soundService);
     Bind<ITalentService, TalentService>(container);
     Bind<IAchievementLevelView, NoLevelView>(container);
-    Bind<IAchievementToastSpawner, LoggedToasts>(container);
+    Bind<IAchievementToastSpawner, WindowService>(container);
     Bind<IAchievementsService, AchievementsService>(container);
     // The meta-game's notifications, the tutorials and the random events arrive with their screens.
     Bind<INotificationService, NoNotifications>(container);
     Bind<ITutorialService, NoTutorials>(container);
     Bind<IRandomEventsService, NoRandomEvents>(container);
+    // Windows, and the system actions that their buttons call.
+    Bind<IUIFactory, UIFactory>(container);
+    Bind<IWindowService, WindowService>(container);
+    if (!container.HasBinding<SystemActions>())
+        container.Bind<SystemActions>().ToSelf();
 }
 
 Engine::RoutineRunner::Id ProjectContextInstaller::StartCoroutine(Engine::Routine routine) {

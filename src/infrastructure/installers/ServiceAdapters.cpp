@@ -1,6 +1,5 @@
 #include "infrastructure/installers/ServiceAdapters.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IAssetProvider.h"
@@ -25,11 +24,6 @@ std::optional<int> ProgressTowersView::AvailableGrades(TowerID towerID) const {
     if (!tower)
         return std::nullopt;
     return tower->AvailableGrades();
-}
-
-Engine::Task<Engine::Ref<Engine::SceneObject>> LoggedToasts::SpawnAchievementNotification(AchievementID id) {
-    Engine::Log::Info("achievement completed: {}", NameOf(id));
-    co_return Engine::Ref<Engine::SceneObject>();
 }
 
 } // namespace Quillmoor

@@ -43,12 +43,6 @@ public:
     int StartHealthPoints() const override { return 0; }
 };
 
-/// Until the achievement toast window exists, a completed achievement is only logged.
-class LoggedToasts : public IAchievementToastSpawner {
-public:
-    Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) override;
-};
-
 /// The meta-game's red dots, the tutorials and the random events arrive with their screens; until then these
 /// answer that there is nothing to show.
 class NoNotifications : public INotificationService {

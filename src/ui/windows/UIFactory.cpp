@@ -1,0 +1,140 @@
+#include "ui/windows/UIFactory.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "infrastructure/services/IContainerFactory.h"
+#include "infrastructure/services/IStaticDataService.h"
+#include "ui/windows/WindowBase.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Quillmoor {
+
+namespace {
+
+AssetReference ReferenceOf(const Engine::AssetKey<Engine::Template>& key) {
+    return AssetReference{key.Key()};
+}
+
+template <class T>
+Engine::Task<Engine::Ref<T>> ComponentOf(Engine::Task<Engine::Ref<Engine::SceneObject>> made, int id) {
+    Engine::Ref<Engine::SceneObject> object = co_await made;
+    T* component = object.Get() ? object->GetComponent<T>() : nullptr;
+    if (!component)
+        throw std::runtime_error("the window made for id " + std::to_string(id) + " has no window component");
+    co_return Engine::Ref<T>(component);
+}
+
+} // namespace
+
+UIFactory::UIFactory(IStaticDataService& staticDataService, IContainerFactory& containerFactory)
+    : _staticDataService(staticDataService), _containerFactory(containerFactory) {}
+
+Engine::Task<void> UIFactory::InitUIRoot() {
+    if (auto* root = _uiRoot.Get())
+        root->GetWorld().Destroy(root);
+    _uiRoot = {};
+    const auto& data = _staticDataService.Data();
+    if (!data)
+        throw std::runtime_error("the interface root is asked for before the configuration is loaded");
+    Engine::Ref<Engine::SceneObject> root = co_await _containerFactory.Instantiate(ReferenceOf(data->EmptyWindow()));
+    if (!root.Get())
+        throw std::runtime_error("the interface root could not be made");
+    // Windows outlive every scene: the root keeps them when a scene is unloaded.
+    root->SetPersistent(true);
+    _uiRoot = root;
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::Create(WindowID id, Place place) {
+    WindowStaticData record = _staticDataService.GetWindowData(id);
+    Engine::SceneObject* root = _uiRoot.Get();
+    if (!root)
+        throw std::runtime_error("window " + std::to_string(int(id)) + " asked for without a root");
+    Engine::Ref<Engine::SceneObject> made =
+        co_await _containerFactory.Instantiate(ReferenceOf(record.PrefabReference), root);
+    if (made.Get() && place == Place::First)
+        made->SetAsFirstSibling();
+    co_return made;
+}
+
+void UIFactory::ClearUIRoot() {
+    Engine::SceneObject* root = _uiRoot.Get();
+    if (!root)
+        return;
+    // Destruction waits for the end of the frame, so the list stays as it is while it is walked.
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+        root->GetWorld().Destroy(root->Child(i));
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::CreateNodeActionsView() {
+    _nodeActions = co_await Create(WindowID::NodeActions);
+    co_return _nodeActions;
+}
+
+void UIFactory::OpenTowerMenu() {
+    Create(WindowID::TowerMenu).Forget();
+}
+
+void UIFactory::OpenLevelBriefing(LevelID) {
+    Create(WindowID::LevelBriefing).Forget();
+}
+
+void UIFactory::OpenLevelPassed(int, bool) {
+    Create(WindowID::LevelPassed).Forget();
+}
+
+void UIFactory::OpenLevelLost() {
+    Create(WindowID::LevelLost).Forget();
+}
+
+void UIFactory::OpenEnemyAlert(EnemyType) {
+    Create(WindowID::EnemyAlert, Place::First).Forget();
+}
+
+void UIFactory::OpenLoginWindow() {
+    Create(WindowID::Login).Forget();
+}
+
+void UIFactory::OpenDevelopmentTreeWindow() {
+    Create(WindowID::DevelopmentTree).Forget();
+}
+
+void UIFactory::OpenBestiaryWindow() {
+    Create(WindowID::Bestiary).Forget();
+}
+
+Engine::Task<Engine::Ref<WindowBase>> UIFactory::OpenAndReturnMetaWindow(WindowID windowID) {
+    return ComponentOf<WindowBase>(Create(windowID), int(windowID));
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::SpawnAchievementNotification(AchievementID) {
+    // Created last, so drawn above every window there is when it appears.
+    return Create(WindowID::AchievementNotification);
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenRandomCallWindow() {
+    return Create(WindowID::RandomCall);
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenTutorialWindow(TutorialWindowID id) {
+    TutorialWindowStaticData record = _staticDataService.GetTutorialData(id);
+    Engine::SceneObject* root = _uiRoot.Get();
+    if (!root)
+        throw std::runtime_error("a tutorial window asked for without a root");
+    co_return co_await _containerFactory.Instantiate(ReferenceOf(record.PrefabReference), root);
+}
+
+void UIFactory::OpenWindow(WindowID windowID) {
+    Create(windowID).Forget();
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenBossWindow(UnitType) {
+    return Create(WindowID::Boss);
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenAndReturnWindow(WindowID windowID) {
+    return Create(windowID);
+}
+
+} // namespace Quillmoor

@@ -1,0 +1,49 @@
+#include "ui/windows/WindowComponents.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/device/Device.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/FieldsImpl.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/localization/LocalizationService.h"
+#include "infrastructure/services/IGlobalInputService.h"
+#include "infrastructure/services/IPersistentProgressService.h"
+#include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "infrastructure/services/IUpdateBehaviourService.h"
+#include "infrastructure/services/IWindowService.h"
+#include "ui/windows/Buttons.h"
+#include "ui/windows/MainMenu.h"
+#include "ui/windows/Widgets.h"
+#include "ui/windows/WindowBase.h"
+#include "world/SystemActions.h"
+
+namespace Quillmoor {
+
+void RegisterWindowComponents() {
+    auto& registry = Engine::ComponentRegistry::Instance();
+    registry.Register<WindowBase>("WindowBase");
+    registry.Register<FadingWindow>("FadingWindow");
+    registry.Register<MainMenu>("MainMenu");
+    registry.Register<InitialSceneTweener>("InitialSceneTweener");
+    registry.Register<GraphicPrefs>("GraphicPrefs");
+    registry.Register<ChangeLangDropdown>("ChangeLangDropdown");
+    registry.Register<WindowFadeComponent>("WindowFadeComponent");
+    registry.Register<TwoOptionsPopup>("TwoOptionsPopup");
+    registry.Register<DotView>("DotView");
+    registry.Register<DropdownWithCustomContentBackground>("DropdownWithCustomContentBackground");
+    registry.Register<OpenWindowButton>("OpenWindowButton");
+    registry.Register<OpenTutorialButton>("OpenTutorialButton");
+    registry.Register<ButtonActionSender>("ButtonActionSender");
+    registry.Register<SpriteSwapButton>("SpriteSwapButton");
+    registry.Register<PauseMenuLoader>("PauseMenuLoader");
+}
+
+} // namespace Quillmoor
