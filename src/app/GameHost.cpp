@@ -29,8 +29,8 @@
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/UiSystem.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
-#include "ui/windows/WindowComponents.h"
 #include "infrastructure/scene/SceneLoader.h"
+#include "ui/windows/WindowComponents.h"
 
 #include <chrono>
 

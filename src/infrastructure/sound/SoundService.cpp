@@ -1,4 +1,7 @@
 #include "infrastructure/sound/SoundService.h"
+#include "engine/assets/Assets.h"
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -274,6 +277,21 @@ void SoundService::StopCallSound() {
 
 void RegisterSoundComponents() {
     Engine::ComponentRegistry::Instance().Register<SoundService>("SoundService");
+    // A sound named by key in configuration: a clip file on its own plays as an event; a small record file
+    // ({"Clip": "sounds/x.wav", "Type": 3}) gives it a type of its own.
+    Engine::Assets::RegisterLoader<SoundClip>([](std::string_view key) -> std::shared_ptr<SoundClip> {
+        if (key.ends_with(".json")) {
+            auto text = Engine::Assets::ReadText(key);
+            if (!text)
+                throw std::runtime_error(std::string(key) + ": there is no such sound");
+            return std::make_shared<SoundClip>(
+                Engine::FromJson<SoundClip>(Engine::Json::parse(*text), std::string(key)));
+        }
+        auto clip = std::make_shared<SoundClip>();
+        clip->Clip = Engine::Assets::Load<Engine::AudioClip>(key);
+        clip->Type = SoundType::Event;
+        return clip;
+    });
 }
 
 } // namespace Quillmoor
