@@ -44,7 +44,7 @@ struct HostOptions {
     int fps = 60;
     bool drawEveryFrame = true; // with a fixed clock, drawing can wait for a screenshot
     bool vsync = true;
-    std::string bootScene = "Development"; // the game's own start is "Boot"
+    std::string bootScene = "Boot";
 };
 
 class GameHost {

@@ -30,6 +30,7 @@
 #include "infrastructure/states/BootstrapState.h"
 #include "support/GameData.h"
 #include "support/TestWorld.h"
+#include "ui/windows/WindowComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,7 @@ struct FlowWorld : TestWorld {
         Engine::RegisterEngineTypes();
         Engine::Audio::LoadMixer("sounds/mixer.json");
         RegisterFlowComponents();
+        RegisterWindowComponents();
         // Pictures are decoded by the backend; here a picture is a blank of the size its file gives.
         Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
         Engine::Input::Reset();
@@ -109,7 +111,12 @@ struct FlowWorld : TestWorld {
         project.Bind<ITutorialService>().FromInstance(tutorials);
         project.Bind<IRandomEventsService>().FromInstance(randomEvents);
     }
-    ~FlowWorld() { DestroyImmediate(projectObject); }
+    ~FlowWorld() {
+        // The scene's windows let go of the services before these go.
+        UnloadScene();
+        Frames(1);
+        DestroyImmediate(projectObject);
+    }
 
     void Boot() {
         projectObject = ProjectContextInstaller::Create(project);

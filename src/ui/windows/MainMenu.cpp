@@ -116,6 +116,8 @@ void MainMenu::Construct(IUIFactory& uiFactory, Engine::Device& device) {
 
 void MainMenu::Initialize() {
     Menu::Initialize();
+    if (!Constructed()) // the scene opened without the run's container (a check of the data) starts nothing
+        return;
     auto metrics = _device->Metrics();
     _device->SetTargetFrameRate(metrics && metrics->refreshRate == HighRefreshRate ? HighRefreshRate
                                                                                    : DefaultFrameRate);
@@ -133,6 +135,8 @@ void MainMenu::Initialize() {
 }
 
 void MainMenu::SubscribeUpdates() {
+    if (!Constructed())
+        return;
     if (auto* button = _playButton.Get())
         button->OnClick.Add(this, &MainMenu::CheckSavedData);
     if (auto* button = _settingsButton.Get())
@@ -141,6 +145,8 @@ void MainMenu::SubscribeUpdates() {
 }
 
 void MainMenu::Cleanup() {
+    if (!Constructed())
+        return;
     if (auto* button = _playButton.Get())
         button->OnClick.Remove(this, &MainMenu::CheckSavedData);
     if (auto* button = _settingsButton.Get())

@@ -86,6 +86,7 @@ protected:
     void Cleanup() override;
 
 private:
+    bool Constructed() const { return _device && _globalInputService && _progressService; }
     void CheckSavedData();
     void StartLogin();
     void OpenSettingsMenu();

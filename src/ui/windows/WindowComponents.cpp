@@ -20,6 +20,7 @@
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/LocalizedLabel.h"
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/Widgets.h"
 #include "ui/windows/WindowBase.h"
@@ -44,6 +45,7 @@ void RegisterWindowComponents() {
     registry.Register<ButtonActionSender>("ButtonActionSender");
     registry.Register<SpriteSwapButton>("SpriteSwapButton");
     registry.Register<PauseMenuLoader>("PauseMenuLoader");
+    registry.Register<LocalizedLabel>("LocalizedLabel");
 }
 
 } // namespace Quillmoor
