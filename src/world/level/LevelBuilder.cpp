@@ -75,12 +75,14 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
             away = {-dc, -dr};
     const glm::vec3 outward{float(away.x), 0, -float(away.y)};
     gate->GetTransform().SetPosition(at + outward * (LevelMap::CellSize * 0.9f));
-    const float yaw = glm::degrees(std::atan2(-outward.x, -outward.z));
+    // It faces back along the road, turned half toward the camera's side of the board.
+    const glm::vec3 facing = glm::normalize(-outward + glm::vec3(0, 0, -1));
+    const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
     gate->GetTransform().SetLocalEulerAngles({0, yaw, 0});
-    gate->GetTransform().SetLocalScale(glm::vec3(1.3f));
+    gate->GetTransform().SetLocalScale(glm::vec3(2.0f));
     Model(*gate, PhoneModel, true);
     auto* heart = Child(*gate, "Heart");
-    heart->GetTransform().SetLocalPosition({0, 1.55f, -0.12f});
+    heart->GetTransform().SetLocalPosition({0, 0.62f, 0.3f}); // behind the gate's bars
     Model(*heart, HeartModel);
     Engine::Tween::Scale(heart, 1.18f, 0.42f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
 }
@@ -167,6 +169,7 @@ Engine::SceneObject& LevelBuilder::Build(const LevelMap& map, Engine::SceneObjec
     for (const auto& spawn : map.SpawnPoints()) {
         auto* portal = Child(*spawns, fmt::format("SpawnPoint {}", spawn.number));
         portal->GetTransform().SetPosition(map.CellPosition(spawn.cell) + glm::vec3(0, 0.15f, 0));
+        portal->GetTransform().SetLocalScale(glm::vec3(1.25f));
         Model(*portal, PortalModel);
         Engine::Tween::LocalRotate(portal, glm::vec3(0, 360, 0), 4, Engine::RotateMode::Euler)
             .SetEase(Engine::Ease::Linear)
