@@ -7,10 +7,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "infrastructure/progress/PlayerProgress.h"
+#include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
+#include "world/GameFieldVisual.h"
 #include "world/TowerNode.h"
+#include "world/WorldComponents.h"
 #include "world/collectors/TowerCollector.h"
 #include "world/collectors/TowerNodeCollector.h"
 #include "world/collectors/UnitCollector.h"
@@ -364,4 +369,76 @@ TEST(RoadCollector, RangeQueriesSkipClosedAndHiddenTilesAndHighlightsFollowTheRu
     EXPECT_TRUE(unseen.road->RoadHighlighted()) << "but its tiles are enabled components";
     EXPECT_FALSE(closed.road->RoadHighlighted());
     collector.ClearUp();
+}
+
+// ---- the field ----
+
+bool MainCameraPostProcessing(); // FieldCamera.cpp
+
+namespace {
+struct LoadedLevel {
+    PersistentProgressService progress;
+    TestWorld world;
+    GameFieldVisual* field = nullptr;
+    SceneObject* fog = nullptr;
+    explicit LoadedLevel(bool effects) {
+        UseGameData();
+        RegisterWorldComponents();
+        EventHub::Reset();
+        progress.Progress().PlayerSettings.effects = effects;
+        Engine::Template::Load("scenes/Level_Test.json")->InstantiateScene(world);
+        world.Frames(1);
+        fog = world.FindWithTag("Fog");
+        field = world.Find("GameField")->GetComponent<GameFieldVisual>();
+        field->Construct(progress);
+        field->Init();
+    }
+    ~LoadedLevel() { EventHub::Reset(); }
+    RoadBehavior* Tile(const char* path) { return world.Find(path)->GetComponent<RoadBehavior>(); }
+};
+} // namespace
+
+TEST(GameField, FollowsTheEffectsSettingAndBreathesOnlyOnShownTiles) {
+    LoadedLevel level(false);
+    EXPECT_FALSE(level.fog->ActiveSelf());
+    EXPECT_FALSE(MainCameraPostProcessing());
+    level.progress.Progress().PlayerSettings.effects = true;
+    EventHub::EffectsSettingChanged();
+    EXPECT_TRUE(level.fog->ActiveSelf());
+    EXPECT_TRUE(MainCameraPostProcessing());
+
+    level.world.Run(0.6f);
+    EXPECT_TRUE(level.Tile("GameField/Roads/Path Main/Road 2,1")->GetRoadVisual()->Breathing());
+    EXPECT_FALSE(level.Tile("GameField/Roads/Path b/Road 9,5")->GetRoadVisual()->Breathing());
+    level.field->BattleStateEmission();
+    EXPECT_FALSE(level.Tile("GameField/Roads/Path Main/Road 2,1")->GetRoadVisual()->Breathing());
+}
+
+TEST(GameField, APathChangePlaysTheNextStageAndSaysWhenItIsDone) {
+    LoadedLevel level(true);
+    std::string news;
+    EventHub::OnRoadAnimationStarted.Add([&] { news += "started "; });
+    EventHub::OnRoadAnimationDone.Add([&] { news += "done "; });
+
+    level.field->ChangePathState();
+    EXPECT_EQ(news, "started ") << "the hidden path still grows";
+    EXPECT_FALSE(level.Tile("GameField/Roads/Path a/Road 8,7")->IsRoadActive());
+    EXPECT_TRUE(level.world.Find("GameField/Roads/Path b")->ActiveSelf());
+    EXPECT_TRUE(level.world.Find("GameField/Nodes/Nodes B")->ActiveSelf());
+    level.world.Run(1.5f); // seven tiles at a fifth of a second each
+    EXPECT_EQ(news, "started done ");
+    EXPECT_EQ(level.world.Find("GameField/Roads/Path b/Road 9,5")->GetTransform().LocalScale(), glm::vec3(1));
+    level.world.Run(0.6f);
+    EXPECT_TRUE(level.Tile("GameField/Roads/Path b/Road 9,5")->GetRoadVisual()->Breathing())
+        << "the planning glow comes back when the stage is done";
+
+    news.clear();
+    level.field->ChangePathState(); // no stage left
+    EXPECT_EQ(news, "done started ");
+}
+
+TEST(GameField, ALevelWithoutFogIsBroken) {
+    TestWorld world;
+    auto* field = world.Make<GameFieldVisual>("GameField");
+    EXPECT_THROW(field->Init(), std::runtime_error);
 }
