@@ -20,6 +20,7 @@
 #include "world/collectors/TowerNodeCollector.h"
 #include "world/collectors/UnitCollector.h"
 #include "world/level/LevelBuilder.h"
+#include "world/level/LevelField.h"
 #include "world/level/LevelMap.h"
 #include "world/road/RoadBehavior.h"
 #include "world/road/RoadCollector.h"
@@ -441,4 +442,26 @@ TEST(GameField, ALevelWithoutFogIsBroken) {
     TestWorld world;
     auto* field = world.Make<GameFieldVisual>("GameField");
     EXPECT_THROW(field->Init(), std::runtime_error);
+}
+
+TEST(GameField, TheLevelsTilesTickOnTheUpdateHubAndLightUnderAnEnemy) {
+    UseGameData();
+    IUpdateBehaviourService hub;
+    TestWorld world;
+    Units units(nullptr);
+    auto* root = world.CreateObject("GameField");
+    root->AddComponent<GameFieldVisual>();
+    auto* level = root->AddComponent<LevelField>();
+    level->Construct(hub);
+    level->SetLevel("Level_Test");
+    level->Build();
+    world.CreateObject("Fog")->SetTag("Fog");
+    root->GetComponent<GameFieldVisual>()->Init();
+
+    auto* tile = root->Find("Roads/Path Main/Road 4,1")->GetComponent<RoadBehavior>();
+    units.Spawn(world, "Enemy", tile->GetTransform().Position() + glm::vec3(0, 0.5f, 0));
+    Frame(world, hub);
+    EXPECT_TRUE(tile->StateMachine()->InState<Road::EnemyStepRoadState>());
+    auto* far = root->Find("Roads/Path Main/Road 8,9")->GetComponent<RoadBehavior>();
+    EXPECT_TRUE(far->StateMachine()->InState<Road::IdleRoadState>());
 }

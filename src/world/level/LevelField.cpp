@@ -1,9 +1,9 @@
 #include "world/level/LevelField.h"
 
-#include "engine/inject/Container.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"
+#include "infrastructure/services/IUpdateBehaviourService.h"
 #include "world/GameFieldVisual.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
@@ -30,9 +30,9 @@ void LevelField::Build() {
     stages->AddComponent<LevelAnimator>()->Setup(map.Stages(), root);
     if (auto* field = root.GetComponent<GameFieldVisual>())
         field->SetHpBarsContainer(root.Find("HpBars"));
-    if (_container)
-        if (auto* roads = root.Find("Roads"))
-            _container->Inject(*roads);
+    if (_updateBehaviourService)
+        for (auto* road : root.GetComponentsInChildren<RoadBehavior>(true))
+            road->Construct(*_updateBehaviourService);
 }
 
 void RegisterWorldComponents() {
