@@ -33,8 +33,10 @@ void EraseFirstWith(std::vector<T*>& list, std::vector<Engine::Ref<Engine::Scene
 } // namespace
 
 void UnitCollector::Init(Engine::SceneObject* enemiesContainer) {
-    if (_subscribed)
-        Cleanup();
+    if (_subscribed) { // entered again without leaving: listen once
+        EventHub::OnUnitSpawn.Remove(_spawnHandler);
+        EventHub::OnUnitDespawn.Remove(_despawnHandler);
+    }
     _enemiesContainer = enemiesContainer;
     _aliveUnits.clear();
     _unitObjects.clear();
