@@ -73,6 +73,16 @@ glm::vec3 PositionOf(RoadBehavior& road) {
 }
 } // namespace
 
+void RoadState::InitState(RoadStateMachine&, RoadBehavior&) {
+    throw std::logic_error("RoadState::InitState is not implemented");
+}
+void RoadState::Tick() {
+    throw std::logic_error("RoadState::Tick is not implemented");
+}
+void RoadState::Exit() {
+    throw std::logic_error("RoadState::Exit is not implemented");
+}
+
 // ---- idle ----
 
 IdleRoadState::IdleRoadState(RoadStateMachine& machine, RoadBehavior& road, RoadVisual& visual)

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -84,6 +85,14 @@ private:
     IUpdateBehaviourService* _updateBehaviourService = nullptr;
     IExitableState* _activeState = nullptr;
     bool _subscribed = false;
+};
+
+/// A base for road states that was never filled in: every method says so.
+class RoadState : public IExitableState {
+public:
+    virtual void InitState(RoadStateMachine& roadStateMachine, RoadBehavior& roadBehavior);
+    void Tick() override;
+    void Exit() override;
 };
 
 /// The distance within which an enemy lights the tile it walks on.
