@@ -31,6 +31,7 @@
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
 #include "ui/windows/WindowComponents.h"
+#include "world/WorldComponents.h"
 
 #include <chrono>
 
@@ -49,6 +50,7 @@ void RegisterEverything() {
     Backend::RegisterImageLoader();
     RegisterFlowComponents();
     RegisterWindowComponents();
+    RegisterWorldComponents();
 }
 
 GameHost::GameHost() = default;

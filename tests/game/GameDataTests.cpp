@@ -4,6 +4,7 @@
 #include "support/GameData.h"
 #include "support/TestWorld.h"
 #include "ui/windows/WindowComponents.h"
+#include "world/WorldComponents.h"
 
 #include "engine/SampleComponents.h"
 
@@ -17,6 +18,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     UseGameData();
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
+    Quillmoor::RegisterWorldComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {

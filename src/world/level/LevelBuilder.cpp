@@ -1,0 +1,186 @@
+#include "world/level/LevelBuilder.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "world/TowerNode.h"
+#include "world/road/RoadBehavior.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Quillmoor {
+
+namespace {
+
+constexpr const char* RoadModel = "models/field/road.json";
+constexpr const char* PadModel = "models/field/pad.json";
+constexpr const char* PortalModel = "models/field/portal.json";
+constexpr const char* PhoneModel = "models/field/phone.json";
+constexpr const char* HeartModel = "models/field/heart.json";
+constexpr const char* GroundModel = "models/field/ground.json";
+constexpr const char* PropModels[] = {"models/field/bubble.json", "models/field/heart_prop.json",
+                                      "models/field/server.json", "models/field/antenna.json"};
+
+Engine::SceneObject* Child(Engine::SceneObject& parent, std::string name) {
+    return parent.GetWorld().CreateObject(std::move(name), &parent);
+}
+
+Engine::MeshRenderer* Model(Engine::SceneObject& object, const char* key, bool shadow = false) {
+    auto* renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer->SetModel(key);
+    renderer->SetCastsShadow(shadow);
+    return renderer;
+}
+
+/// A small stable hash of a cell, so that props fall the same way every time.
+uint32_t CellHash(int column, int row) {
+    uint32_t h = uint32_t(column) * 73856093u ^ uint32_t(row) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+int DistanceToRoad(const LevelMap& map, LevelCell cell) {
+    int best = 1 << 20;
+    for (const auto& road : map.Roads())
+        best = std::min(best, std::max(std::abs(road.cell.column - cell.column), std::abs(road.cell.row - cell.row)));
+    return best;
+}
+
+void BuildTile(Engine::SceneObject& parent, const LevelMap& map, const LevelRoad& road) {
+    auto* tile = Child(parent, fmt::format("Road {},{}", road.cell.column, road.cell.row));
+    tile->GetTransform().SetPosition(map.CellPosition(road.cell));
+    auto* collider = tile->AddComponent<Engine::BoxCollider>();
+    collider->SetSize({1, 2, 1}); // the surface road finding casts on
+    auto* behavior = tile->AddComponent<RoadBehavior>();
+    behavior->SetPathfinderCollider(collider);
+    auto* slab = Child(*tile, "Slab");
+    auto* renderer = Model(*slab, RoadModel);
+    renderer->GetMaterial(1); // border in slot 0, slab in slot 1
+}
+
+void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
+    auto* gate = Child(root, "Gate");
+    const LevelCell cell = map.Gate();
+    glm::vec3 at = map.CellPosition(cell);
+    // The phone stands past the road's end, facing back along it.
+    glm::ivec2 away{0, 0};
+    for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        if (map.IsRoad({cell.column + dc, cell.row + dr}))
+            away = {-dc, -dr};
+    const glm::vec3 outward{float(away.x), 0, -float(away.y)};
+    gate->GetTransform().SetPosition(at + outward * (LevelMap::CellSize * 0.9f));
+    // It faces back along the road, turned half toward the camera's side of the board.
+    const glm::vec3 facing = glm::normalize(-outward + glm::vec3(0, 0, -1));
+    const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+    gate->GetTransform().SetLocalEulerAngles({0, yaw, 0});
+    gate->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    Model(*gate, PhoneModel, true);
+    auto* heart = Child(*gate, "Heart");
+    heart->GetTransform().SetLocalPosition({0, 0.62f, 0.3f}); // behind the gate's bars
+    Model(*heart, HeartModel);
+    Engine::Tween::Scale(heart, 1.18f, 0.42f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void BuildProps(Engine::SceneObject& root, const LevelMap& map) {
+    auto* props = Child(root, "Props");
+    int made = 0;
+    // Free cells two or more away from any road, the board's rim included, so that props fade into the fog.
+    for (int r = -2; r < map.Height() + 2; ++r) {
+        for (int c = -2; c < map.Width() + 2; ++c) {
+            const LevelCell cell{c, r};
+            if (!map.IsFree(cell) || DistanceToRoad(map, cell) < 2)
+                continue;
+            const uint32_t h = CellHash(c, r);
+            if (h % 5 != 0)
+                continue;
+            auto* prop = Child(*props, fmt::format("Prop {}", made++));
+            glm::vec3 at = map.CellPosition(cell);
+            at.x += (float((h >> 8) % 100) / 100.0f - 0.5f) * 0.6f;
+            at.z += (float((h >> 16) % 100) / 100.0f - 0.5f) * 0.6f;
+            at.y = -0.9f;
+            prop->GetTransform().SetPosition(at);
+            prop->GetTransform().SetLocalEulerAngles({0, float(h % 360), 0});
+            prop->GetTransform().SetLocalScale(glm::vec3(0.75f + float((h >> 4) % 40) / 100.0f));
+            Model(*prop, PropModels[(h >> 3) % 4], true);
+        }
+    }
+}
+
+} // namespace
+
+std::string LevelBuilder::PathName(char path) {
+    return path == '#' ? "Path Main" : fmt::format("Path {}", path);
+}
+
+std::string LevelBuilder::NodeGroupName(char group) {
+    return group == 'o' ? "Nodes Main" : fmt::format("Nodes {}", group);
+}
+
+Engine::SceneObject& LevelBuilder::Build(const LevelMap& map, Engine::SceneObject& root) {
+    auto hidden = [&map](char name) {
+        return std::find(map.Hidden().begin(), map.Hidden().end(), name) != map.Hidden().end();
+    };
+
+    auto* ground = Child(root, "Ground");
+    ground->GetTransform().SetPosition({0, LevelMap::TileHeight - 0.1f, 0});
+    ground->GetTransform().SetLocalScale(
+        {float(map.Width() + 5) * LevelMap::CellSize, 1, float(map.Height() + 5) * LevelMap::CellSize});
+    Model(*ground, GroundModel);
+
+    auto* roads = Child(root, "Roads");
+    for (char path : map.Paths()) {
+        auto* parent = Child(*roads, PathName(path));
+        for (const auto& road : map.Roads())
+            if (road.path == path)
+                BuildTile(*parent, map, road);
+        if (hidden(path))
+            parent->SetActive(false);
+    }
+
+    auto* nodes = Child(root, "Nodes");
+    std::vector<char> groups;
+    for (const auto& node : map.Nodes())
+        if (std::find(groups.begin(), groups.end(), node.group) == groups.end())
+            groups.push_back(node.group);
+    for (char group : groups) {
+        auto* parent = Child(*nodes, NodeGroupName(group));
+        for (const auto& node : map.Nodes()) {
+            if (node.group != group)
+                continue;
+            // Numbered in reading order of the map, whatever their group.
+            const int number = int(&node - map.Nodes().data());
+            auto* object = Child(*parent, fmt::format("Node {}", number));
+            object->GetTransform().SetPosition(map.CellPosition(node.cell));
+            object->AddComponent<TowerNode>()->SetIndex(number);
+            auto* pad = Child(*object, "Pad");
+            Model(*pad, PadModel);
+        }
+        if (hidden(group))
+            parent->SetActive(false);
+    }
+
+    auto* spawns = Child(root, "SpawnPoints");
+    for (const auto& spawn : map.SpawnPoints()) {
+        auto* portal = Child(*spawns, fmt::format("SpawnPoint {}", spawn.number));
+        portal->GetTransform().SetPosition(map.CellPosition(spawn.cell) + glm::vec3(0, 0.15f, 0));
+        portal->GetTransform().SetLocalScale(glm::vec3(1.25f));
+        Model(*portal, PortalModel);
+        Engine::Tween::LocalRotate(portal, glm::vec3(0, 360, 0), 4, Engine::RotateMode::Euler)
+            .SetEase(Engine::Ease::Linear)
+            .SetLoops(-1, Engine::LoopType::Incremental);
+    }
+
+    BuildGate(root, map);
+    BuildProps(root, map);
+    Child(root, "Enemies");
+    Child(root, "HpBars");
+    return root;
+}
+
+} // namespace Quillmoor
