@@ -3,6 +3,7 @@
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "support/GameData.h"
 #include "support/TestWorld.h"
+#include "ui/windows/WindowComponents.h"
 
 #include "engine/SampleComponents.h"
 
@@ -15,6 +16,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     UseSampleData();
     UseGameData();
     Quillmoor::RegisterFlowComponents();
+    Quillmoor::RegisterWindowComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {
