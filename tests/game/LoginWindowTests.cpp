@@ -1,6 +1,7 @@
 #include "ProfileFixture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/windows/LoginWindow.h"
 
@@ -164,6 +165,12 @@ TEST(LoginWindow, ThePickerSpreadsItsCellsAndSnapsWithinHalfASpacing) {
         picker.ChangeSelectedIndex(1);
     EXPECT_EQ(picker.SelectedIndex(), 4);
     EXPECT_EQ(picker.ScrollPosition(), 1);
+    // Let go, the bar snaps to the cell and the view follows it.
+    f.world.Run(1);
+    const std::string view = "Pages/Photo/Panel/Picker/";
+    EXPECT_NEAR(ProfileFixture::At<Engine::Scrollbar>(f.w, (view + "Bar").c_str()).Value(), 1, 0.01f);
+    EXPECT_LT(ProfileFixture::At<Engine::RectTransform>(f.w, (view + "View/Content").c_str()).AnchoredPosition().x,
+              -900);
     // A tap on a dot picks its cell; the dots beyond the cells are hidden.
     f.Tap("Pages/Photo/Panel/Picker/Dots/Dot 1");
     EXPECT_EQ(picker.SelectedIndex(), 1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -159,6 +160,12 @@ Avatar* SnapScroller::ChosenObject() const {
     if (_selectedIndex < 0 || size_t(_selectedIndex) >= _content.size())
         return nullptr;
     return _content[size_t(_selectedIndex)].Get();
+}
+
+void SnapScroller::Awake() {
+    // The scroll view follows the bar both ways: the snap moves the bar, a drag moves the view.
+    if (auto* view = Owner().GetComponentInChildren<Engine::ScrollRect>(true))
+        view->SetScrollbars(_scrollbar.Get(), nullptr);
 }
 
 void SnapScroller::OnEnable() {

@@ -114,6 +114,7 @@ public:
     void SetScrollPosition(float position) { _scrollPosition = position; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
