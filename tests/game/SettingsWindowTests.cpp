@@ -195,7 +195,7 @@ TEST(SettingsWindows, RatingOpensTheStorePageAndMarksTheGameRated) {
     EXPECT_FALSE(ProfileFixture::At<Engine::Button>(window->Owner(), "Panel/Reset").Interactable());
     ProfileFixture::At<Engine::Button>(window->Owner(), "Panel/Rate").Click();
     ASSERT_EQ(f.device.RequestedUrls().size(), 1u);
-    EXPECT_TRUE(f.device.RequestedUrls()[0].starts_with("https://"));
+    EXPECT_EQ(f.device.RequestedUrls()[0], "market://details?id=com.quillmoor.game");
     EXPECT_EQ(f.Reloaded()->NarrativeProgress.RateAppStatus(), 2);
 }
 
