@@ -17,7 +17,8 @@ void LocalizedLabel::SetKey(std::string key) {
 }
 
 void LocalizedLabel::Awake() {
-    _text = Engine::Ref<Engine::Text>(Owner().GetComponentInChildren<Engine::Text>(true));
+    if (!_text)
+        _text = Engine::Ref<Engine::Text>(Owner().GetComponentInChildren<Engine::Text>(true));
 }
 
 void LocalizedLabel::OnEnable() {

@@ -21,6 +21,7 @@ class LocalizedLabel : public Engine::Component {
 public:
     static void Describe(Engine::Fields<LocalizedLabel>& fields) {
         fields("_key", &LocalizedLabel::_key);
+        fields("_text", &LocalizedLabel::_text); // unset: the first text on this object or below it
         fields.Inject(&LocalizedLabel::Construct);
     }
 

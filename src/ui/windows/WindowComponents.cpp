@@ -9,6 +9,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/localization/LocalizationService.h"
@@ -21,7 +22,9 @@
 #include "infrastructure/services/IWindowService.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/LocalizedLabel.h"
+#include "ui/windows/LoginWindow.h"
 #include "ui/windows/MainMenu.h"
+#include "ui/windows/SettingsWindows.h"
 #include "ui/windows/Widgets.h"
 #include "ui/windows/WindowBase.h"
 #include "world/SystemActions.h"
@@ -45,6 +48,13 @@ void RegisterWindowComponents() {
     registry.Register<ButtonActionSender>("ButtonActionSender");
     registry.Register<SpriteSwapButton>("SpriteSwapButton");
     registry.Register<PauseMenuLoader>("PauseMenuLoader");
+    registry.Register<SettingsViewMain>("SettingsViewMain");
+    registry.Register<SettingsViewLevel>("SettingsViewLevel");
+    registry.Register<SettingsViewMap>("SettingsViewMap");
+    registry.Register<LoginWindow>("LoginWindow");
+    registry.Register<LoginPageView>("LoginPageView");
+    registry.Register<Avatar>("Avatar");
+    registry.Register<SnapScroller>("SnapScroller");
     registry.Register<LocalizedLabel>("LocalizedLabel");
 }
 
