@@ -13,6 +13,7 @@
 #include "engine/setup/EngineTypes.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "infrastructure/helpers/LocalizationHelper.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/progress/SavedJson.h"
@@ -165,11 +166,15 @@ TEST(StartUp, AStoredLanguageIsKeptAndOneOutOfRangeIsChosenAgain) {
         FlowWorld world("ru");
         PlayerProgress saved;
         saved.PlayerSettings.savedLanguage = stored;
+        saved.NarrativeProgress.SetPlayerName("Odile");
         world.store->SetString("PlayerProgress", saved.ToJson().dump());
         world.Boot();
         world.Frames(5);
         EXPECT_EQ(world.SceneName(), "MainMenu");
         EXPECT_EQ(world.texts.SelectedIndex(), expected);
+        const std::string asks[] = {"playerName"}; // texts name the loaded player
+        EXPECT_EQ(LocalizationHelper::GetKeyValuePairByKey(asks), (Engine::TextVariables{{"playerName", "Odile"}}));
+        LocalizationHelper::SetPlayerProgress(nullptr);
         EXPECT_EQ(world.project.Resolve<IPersistentProgressService>().Progress().PlayerSettings.savedLanguage,
                   expected);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "infrastructure/helpers/LocalizationHelper.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IAchievementsService.h"
@@ -39,6 +40,7 @@ Engine::Task<void> BootstrapState::StartUp() {
         _progressService.SetProgress(progress);
         _saveLoadService.SaveMainProgress();
         _soundService.LoadSoundSettings();
+        LocalizationHelper::SetPlayerProgress(&progress->NarrativeProgress);
 
         co_await _staticDataService.Load();
         co_await _uiFactory.InitUIRoot();
