@@ -19,6 +19,7 @@
 #include "infrastructure/progress/SavedJson.h"
 #include "infrastructure/scene/SceneLoader.h"
 #include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/IGameStateMachine.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -29,6 +30,7 @@
 #include "infrastructure/services/ITutorialService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/states/BootstrapState.h"
+#include "infrastructure/states/LoadMapMenuState.h"
 #include "support/GameData.h"
 #include "support/TestWorld.h"
 #include "ui/windows/WindowComponents.h"
@@ -237,5 +239,28 @@ TEST(SceneLoader, FadesInLoadsWithProgressRunsOnLoadedAndFadesOut) {
         Engine::Input::Queue(key);
         world.Frames(1);
         EXPECT_EQ(escapes, 1);
+    }
+}
+
+TEST(MapState, EveryVisitRedoesTheLoadedStepsInOrderAndSaves) {
+    FlowWorld world;
+    world.Boot();
+    world.Frames(5);
+    auto& machine = world.project.Resolve<IGameStateMachine>();
+    auto& progress = world.project.Resolve<IPersistentProgressService>().Progress();
+    for (int visit = 0; visit < 2; ++visit) {
+        calls.clear();
+        progress.PlayerSettings.savedLanguage = visit; // seen in the store only once the map has saved
+        machine.Enter<LoadMapMenuState>();
+        world.SecondsUntil(world.loader->OnFadeOutDone, 10);
+        EXPECT_EQ(world.SceneName(), "LevelSelectMenu");
+        // The main menu clears the root as it is left; the map clears it on entry and not on its own exit.
+        std::vector<std::string> expected{"ClearUIRoot", "Notifications.Initialize", "PlayMenuMusic",
+                                          "CheckLevelEndTutorial"};
+        if (visit == 0)
+            expected.insert(expected.begin(), "ClearUIRoot");
+        EXPECT_EQ(calls, expected);
+        EXPECT_NE(world.store->GetString("PlayerProgress").find("\"savedLanguage\":" + std::to_string(visit)),
+                  std::string::npos);
     }
 }
