@@ -372,6 +372,33 @@ TEST(RoadCollector, RangeQueriesSkipClosedAndHiddenTilesAndHighlightsFollowTheRu
     collector.ClearUp();
 }
 
+TEST(RoadCollector, TowerMeshesFaceTheNearestTileAboutTheVerticalAxisOnly) {
+    IUpdateBehaviourService hub;
+    TestWorld world;
+    Units units(nullptr);
+    Tile east = MakeTile(world, hub, {2, 0, 0});
+    Tile north = MakeTile(world, hub, {0, 0, 1.2f}); // nearer, lower than the mesh, and closed
+    RoadCollector collector;
+    north.road->DeactivateRoad();
+    auto* mesh = world.CreateObject("Mesh");
+    mesh->GetTransform().SetPosition({0, 1, 0});
+
+    RoadCollector::RotateMeshToClosestRoad(mesh->GetTransform(), 3);
+    glm::vec3 forward = mesh->GetTransform().Forward();
+    EXPECT_NEAR(forward.x, 0, 1e-5f);
+    EXPECT_NEAR(forward.y, 0, 1e-5f) << "the mesh keeps level";
+    EXPECT_NEAR(forward.z, 1, 1e-5f) << "closed tiles count for facing";
+
+    EXPECT_EQ(RoadCollector::FindClosestRoadTransform(mesh->GetTransform(), 3), &east.road->GetTransform())
+        << "only open tiles are found";
+    EXPECT_EQ(RoadCollector::FindClosestRoadTransform(mesh->GetTransform(), 1), nullptr);
+
+    glm::quat before = mesh->GetTransform().Rotation();
+    RoadCollector::RotateMeshToClosestRoad(mesh->GetTransform(), 1);
+    EXPECT_EQ(mesh->GetTransform().Rotation(), before) << "no tile in range keeps the rotation";
+    collector.ClearUp();
+}
+
 // ---- the field ----
 
 bool MainCameraPostProcessing(); // FieldCamera.cpp

@@ -7,6 +7,10 @@
 #include "infrastructure/helpers/Utils.h"
 #include "world/road/RoadBehavior.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
 namespace Quillmoor {
 
 namespace {
@@ -49,6 +53,24 @@ std::vector<RoadBehavior*> RoadCollector::GetRoadsInRange(glm::vec3 origin, floa
         if (InRange(*road, origin, range) && Shown(*road))
             found.push_back(road);
     return found;
+}
+
+Engine::Transform* RoadCollector::FindClosestRoadTransform(const Engine::Transform& transform, float range) {
+    auto roads = GetActiveRoadsInRange(transform.Position(), range);
+    RoadBehavior* closest = Utils::FindClosestObject<RoadBehavior>(roads, transform);
+    return closest ? &closest->GetTransform() : nullptr;
+}
+
+void RoadCollector::RotateMeshToClosestRoad(Engine::Transform& meshTransform, float range) {
+    auto roads = GetRoadsInRange(meshTransform.Position(), range);
+    RoadBehavior* closest = Utils::FindClosestObject<RoadBehavior>(roads, meshTransform);
+    if (!closest)
+        return;
+    glm::vec3 from = meshTransform.Position(), to = closest->GetTransform().Position();
+    float dx = to.x - from.x, dz = to.z - from.z;
+    if (dx == 0 && dz == 0)
+        return; // straight above or below: no direction on the ground to face
+    meshTransform.SetRotation(glm::angleAxis(std::atan2(dx, dz), glm::vec3(0, 1, 0)));
 }
 
 void RoadCollector::HighlightRoads(bool highlight) {

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+namespace Engine {
+class Transform;
+} // namespace Engine
+
 namespace Quillmoor {
 
 class RoadBehavior;
@@ -23,6 +27,11 @@ public:
     static std::vector<RoadBehavior*> GetRoadsInRange(glm::vec3 origin, float range);
     /// The tiles still there, in the collector's order.
     static std::vector<RoadBehavior*> Roads();
+    /// The transform of the nearest active tile within range; none when no tile is that close.
+    static Engine::Transform* FindClosestRoadTransform(const Engine::Transform& transform, float range);
+    /// Turns a tower's mesh about the vertical axis to face the nearest tile within range, closed ones too;
+    /// with none in range the mesh keeps its rotation.
+    static void RotateMeshToClosestRoad(Engine::Transform& meshTransform, float range);
 
     void HighlightRoads(bool highlight);
     void HighlightRoads(bool highlight, glm::vec3 position, float radius);
