@@ -123,6 +123,12 @@ TEST(SoundService, OneLaserLoopServesEveryBeam) {
     d.world.Frames(1); // a clip starts at most once a frame
     d.sound->PlaySound(laser);
     EXPECT_TRUE(loop->IsPlaying()) << "a stray release does not leave the count below zero";
+    // A beam whose clip is missing never joined the loop, so its release leaves the others' loop playing.
+    SoundClip silent{nullptr, SoundType::LaserLooped};
+    d.sound->PlaySound(silent);
+    d.sound->StopSound(silent);
+    EXPECT_TRUE(loop->IsPlaying());
+    EXPECT_EQ(d.sound->LaserUsers(), 1);
 }
 
 TEST(SoundService, MusicChangesDuringACallWaitForItsEnd) {

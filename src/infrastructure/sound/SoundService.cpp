@@ -182,7 +182,8 @@ void SoundService::PlaySound(const SoundClip& clip) {
 }
 
 void SoundService::StopSound(const SoundClip& sound) {
-    if (sound.Type != SoundType::LaserLooped)
+    // A clip without a sound never counted as a user of the loop, so it takes none away.
+    if (sound.Type != SoundType::LaserLooped || !sound.Clip)
         return;
     if (_laserLoopedCount > 0)
         --_laserLoopedCount;
