@@ -1,3 +1,4 @@
+#include "RunFixture.h"
 #include "ServiceDoubles.h"
 #include "StaticDataFixture.h"
 #include "engine/assets/Assets.h"
@@ -91,41 +92,13 @@ struct FakeRandomEvents : IRandomEventsService {
 struct FlowWorld : TestWorld {
     explicit FlowWorld(std::string language = "uk") {
         calls.clear();
-        Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
-        Engine::RegisterEngineTypes();
-        Engine::Audio::LoadMixer("sounds/mixer.json");
-        RegisterFlowComponents();
-        RegisterWindowComponents();
-        // Pictures are decoded by the backend; here a picture is a blank of the size its file gives.
-        Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
-        Engine::Input::Reset();
-        Engine::Input::Install(*this);
+        PrepareRun(*this);
         device.Configure().language = std::move(language);
-        project.Bind<Engine::Container>().FromInstance(project);
-        project.Bind<Engine::SettingsStore>().FromInstance(*store);
-        project.Bind<Engine::Device>().FromInstance(device);
-        project.Bind<Engine::Localization>().FromInstance(texts);
-        project.Bind<ISoundService>().FromInstance(sound);
-        project.Bind<IStaticDataService>().FromInstance(staticData);
-        project.Bind<IUIFactory>().FromInstance(uiFactory);
-        project.Bind<ITalentService>().FromInstance(talents);
-        project.Bind<IAchievementsService>().FromInstance(achievements);
-        project.Bind<INotificationService>().FromInstance(notifications);
-        project.Bind<ITutorialService>().FromInstance(tutorials);
-        project.Bind<IRandomEventsService>().FromInstance(randomEvents);
+        BindRunDoubles(*this);
     }
-    ~FlowWorld() {
-        // The scene's windows let go of the services before these go.
-        UnloadScene();
-        Frames(1);
-        DestroyImmediate(projectObject);
-    }
+    ~FlowWorld() { EndRun(*this); }
 
-    void Boot() {
-        projectObject = ProjectContextInstaller::Create(project);
-        loader = projectObject->GetComponent<SceneLoader>();
-        Engine::SceneLoader::LoadScene(*this, "Boot", Engine::SceneContext::Hook(project));
-    }
+    void Boot() { BootRun(*this); }
 
     std::unique_ptr<Engine::SettingsStore> store = Engine::SettingsStore::InMemory();
     Engine::HeadlessDevice device;

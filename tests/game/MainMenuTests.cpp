@@ -1,3 +1,4 @@
+#include "RunFixture.h"
 #include "ServiceDoubles.h"
 #include "StaticDataFixture.h"
 #include "engine/assets/Assets.h"
@@ -70,41 +71,16 @@ struct NoRandomEventsHere : IRandomEventsService {
 struct MenuWorld : TestWorld {
     explicit MenuWorld(int refreshRate = 60) {
         MainMenu::ResetIntro();
-        Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
-        Engine::RegisterEngineTypes();
-        Engine::Audio::LoadMixer("sounds/mixer.json");
-        RegisterFlowComponents();
-        RegisterWindowComponents();
-        Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
-        Engine::Input::Reset();
-        Engine::Input::Install(*this);
+        PrepareRun(*this);
         device.Configure().language = "en";
         device.Configure().version = "1.2.3";
         device.Configure().metrics = Engine::DisplayMetrics{{1920, 1080}, 96, 96, refreshRate};
-        project.Bind<Engine::Container>().FromInstance(project);
-        project.Bind<Engine::SettingsStore>().FromInstance(*store);
-        project.Bind<Engine::Device>().FromInstance(device);
-        project.Bind<Engine::Localization>().FromInstance(texts);
-        project.Bind<ISoundService>().FromInstance(sound);
-        project.Bind<IStaticDataService>().FromInstance(staticData);
-        project.Bind<IUIFactory>().FromInstance(uiFactory);
-        project.Bind<ITalentService>().FromInstance(talents);
-        project.Bind<IAchievementsService>().FromInstance(achievements);
-        project.Bind<INotificationService>().FromInstance(notifications);
-        project.Bind<ITutorialService>().FromInstance(tutorials);
-        project.Bind<IRandomEventsService>().FromInstance(randomEvents);
+        BindRunDoubles(*this);
     }
-    ~MenuWorld() {
-        // The scene's windows let go of the services before these go.
-        UnloadScene();
-        Frames(1);
-        DestroyImmediate(projectObject);
-    }
+    ~MenuWorld() { EndRun(*this); }
 
     void Boot() {
-        projectObject = ProjectContextInstaller::Create(project);
-        loader = projectObject->GetComponent<SceneLoader>();
-        Engine::SceneLoader::LoadScene(*this, "Boot", Engine::SceneContext::Hook(project));
+        BootRun(*this);
         for (int i = 0; i < 10 && SceneName() != "MainMenu"; ++i)
             Frames(1);
         Frames(1);
