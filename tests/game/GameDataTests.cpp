@@ -4,6 +4,7 @@
 #include "support/GameData.h"
 #include "support/TestWorld.h"
 #include "ui/windows/WindowComponents.h"
+#include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
 
 #include "engine/SampleComponents.h"
@@ -19,6 +20,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
     Quillmoor::RegisterWorldComponents();
+    Quillmoor::RegisterUnitComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {

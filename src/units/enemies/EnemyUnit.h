@@ -47,8 +47,8 @@ public:
     StunComponent* GetStunComponent() const { return _stunComponent; }
     EnemyCombatComponent* CombatComponent() const { return _combatComponent; }
     const EnemyStaticData* BaseEnemyStaticData() const { return _baseEnemyStaticData; }
-    UnitType Type() const { return _unitType; }
-    void SetType(UnitType type) { _unitType = type; }
+    /// Bosses shrug off stun and slow and wear a larger health bar; each boss kind answers for itself.
+    virtual bool IsBoss() const { return false; }
 
 protected:
     void OnUnitDestroyed() override;
@@ -66,11 +66,7 @@ private:
     BurnComponent* _burnComponent = nullptr;
     StunComponent* _stunComponent = nullptr;
     EnemyCombatComponent* _combatComponent = nullptr;
-    UnitType _unitType = UnitType::Spidey;
     bool _left = false;
 };
-
-/// Bosses: immune to stun and slow, their health bar drawn larger.
-bool IsBossKind(UnitType type);
 
 } // namespace Quillmoor
