@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SceneObject.h"
@@ -23,9 +24,14 @@
 
 namespace Quillmoor {
 
+namespace {
+constexpr int HitSparkCount = 7;
+} // namespace
+
 void EnemyUnit::Describe(Engine::Fields<EnemyUnit>& fields) {
     fields.Base<BasicUnit>();
     fields("_dieSound", &EnemyUnit::_dieSound);
+    fields("_hitSparks", &EnemyUnit::_hitSparks);
     fields.Inject(&EnemyUnit::GetProgressService);
 }
 
@@ -64,6 +70,12 @@ void EnemyUnit::Unsubscribe() {
     BasicUnit::Unsubscribe();
     if (_healthComponent)
         _healthComponent->OnCrit.Remove(this, &EnemyUnit::SpawnCritMarker);
+}
+
+void EnemyUnit::OnDamageTaken(AttackDetails attackDetails) {
+    BasicUnit::OnDamageTaken(attackDetails);
+    if (Engine::ParticleSystem* sparks = _hitSparks.Get())
+        sparks->Emit(HitSparkCount);
 }
 
 void EnemyUnit::SpawnCritMarker() {

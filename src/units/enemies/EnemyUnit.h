@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Quillmoor {
 
 class BurnComponent;
@@ -31,6 +35,8 @@ public:
     using BasicUnit::Construct;
     void Subscribe() override;
     void Unsubscribe() override;
+    /// The angry face, and a few sparks where the hit lands.
+    void OnDamageTaken(AttackDetails attackDetails) override;
     /// The reward, the achievements, the death burst and sound, and the object's end.
     void KilledInBattle() override;
     /// Past the last point of its road: the damage message, the player's health, the object's end; no reward.
@@ -55,6 +61,7 @@ protected:
     PlayerSettings* Settings() const { return _settings; }
 
     SoundClip _dieSound;
+    Engine::Ref<Engine::ParticleSystem> _hitSparks;
     const EnemyStaticData* _baseEnemyStaticData = nullptr; // records live as long as the game
 
 private:
