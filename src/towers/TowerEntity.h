@@ -42,6 +42,8 @@ public:
     Engine::Transform* TowerEntityTransform() const { return _towerEntityTransform; }
     /// Whether Tick is on the update hub now: between TowerReady and a sale, and not while a virus holds it.
     bool Ticking() const { return _ticking; }
+    /// Sold or replaced: it is going and nothing switches it on again.
+    bool Sold() const { return _sold; }
 
 protected:
     void OnDestroy() override;
@@ -62,6 +64,7 @@ private:
     Engine::Transform* _towerEntityTransform = nullptr;
     bool _ticking = false;
     bool _listed = false;
+    bool _sold = false;
 };
 
 } // namespace Quillmoor
