@@ -5,6 +5,7 @@
 
 #include "infrastructure/data/StaticDataService.h"
 #include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/ICutSceneService.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/IRandomEventsService.h"
 #include "infrastructure/services/ITutorialService.h"
@@ -55,6 +56,14 @@ public:
 };
 class NoRandomEvents : public IRandomEventsService {
 public:
+    void CleanUp() override {}
+};
+/// Until the cut scenes are made, each one is over as soon as it starts: the clock is left as it was.
+class NoCutScenes : public ICutSceneService {
+public:
+    void Init() override {}
+    void StartBossCutScene(UnitType, BasicUnit*) override {}
+    void StartMessageCutscene() override {}
     void CleanUp() override {}
 };
 

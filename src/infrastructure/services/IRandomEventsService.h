@@ -7,6 +7,8 @@ class IRandomEventsService {
 public:
     virtual ~IRandomEventsService() = default;
     virtual void CleanUp() = 0;
+    /// Entering a level: arms the events that the current level has reached.
+    virtual void CheckRandomEvents() {}
 };
 
 } // namespace Quillmoor
