@@ -94,6 +94,7 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<INotificationService, NoNotifications>(container);
     Bind<ITutorialService, NoTutorials>(container);
     Bind<IRandomEventsService, NoRandomEvents>(container);
+    Bind<IPortalAbility, NoPortalAbility>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);
     Bind<IWindowService, WindowService>(container);
