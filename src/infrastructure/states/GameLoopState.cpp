@@ -6,8 +6,8 @@ GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFact
                              ISoundService& soundService, IRandomEventsService& randomEventsService,
                              ISceneContextService& sceneContextService, IAssetProvider& assetProvider)
     : _stateMachine(stateMachine), _uiFactory(uiFactory), _tutorialService(tutorialService),
-      _soundService(soundService), _randomEventsService(randomEventsService),
-      _sceneContextService(sceneContextService), _assetProvider(assetProvider) {}
+      _soundService(soundService), _randomEventsService(randomEventsService), _sceneContextService(sceneContextService),
+      _assetProvider(assetProvider) {}
 
 // Provisional until the level's objects are wired.
 void GameLoopState::Enter() {}
