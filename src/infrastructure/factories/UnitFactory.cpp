@@ -5,6 +5,7 @@
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IContainerFactory.h"
+#include "infrastructure/services/ICutSceneService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/ISoundService.h"
@@ -14,11 +15,6 @@
 #include "units/BasicUnit.h"
 #include "units/ai/MoveData.h"
 #include "units/defenders/DefenderUnit.h"
-
-#if __has_include("infrastructure/services/ICutSceneService.h")
-#include "infrastructure/services/ICutSceneService.h"
-#define QUILLMOOR_HAS_CUT_SCENES 1
-#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,11 +79,7 @@ Engine::Task<Engine::Ref<BasicUnit>> UnitFactory::SpawnEnemy(UnitType unitType, 
 }
 
 void UnitFactory::IntroduceBoss(UnitType unitType, BasicUnit& unit) {
-#ifdef QUILLMOOR_HAS_CUT_SCENES
     _cutSceneService.StartBossCutScene(unitType, &unit);
-#else
-    (void)unit;
-#endif
     if (unitType == UnitType::Ex2 || unitType == UnitType::Ex3)
         _soundService.PlayBossMusic();
 }

@@ -18,8 +18,9 @@ Node::Status MoveNode::Process() {
     if (!agent || !agent->Enabled())
         return Status::RUNNING;
     MoveData* moveData = owner->GetMoveData();
-    if (!moveData)
-        return Status::RUNNING;
+    if (!moveData || moveData->Path().empty())
+        return Status::RUNNING; // a unit made by another waits for the path it is handed
+
     agent->SetStopped(false);
     const glm::vec3 target = moveData->TargetToMove;
     const glm::vec3 offset = agent->Destination() - target;

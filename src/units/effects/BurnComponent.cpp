@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "units/HealthComponent.h"
-#include "units/enemies/LevelLinks.h"
+#include "world/Stats.h"
 
 namespace Quillmoor {
 
@@ -57,7 +57,7 @@ void BurnComponent::ReturnEffect() {
 
 void BurnComponent::OnDestroy() {
     // After the level has ended the pool is being cleared with it.
-    if (_burning && LevelLinks::InGameLoop())
+    if (_burning && Stats::IsInGameLoop())
         ReturnEffect();
 }
 

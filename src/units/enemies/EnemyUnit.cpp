@@ -20,7 +20,7 @@
 #include "units/effects/BurnComponent.h"
 #include "units/effects/StunComponent.h"
 #include "units/effects/UnitSpeedController.h"
-#include "units/enemies/LevelLinks.h"
+#include "world/Stats.h"
 
 namespace Quillmoor {
 
@@ -95,10 +95,8 @@ void EnemyUnit::KilledInBattle() {
         return; // it already reached the gate or was deleted this frame
     BasicUnit::KilledInBattle();
     const int reward = _baseEnemyStaticData ? _baseEnemyStaticData->RewardRating() : 0;
-    if (LevelLinks::IncreaseMoney)
-        LevelLinks::IncreaseMoney(reward);
-    if (LevelLinks::IncreaseDopamine)
-        LevelLinks::IncreaseDopamine(reward);
+    Stats::IncreaseMoney(reward);
+    Stats::IncreaseDopamine(reward);
     const glm::vec3 position = GetTransform().Position();
     if (_achievementsService) {
         _achievementsService->IncreaseAchievementProgress(AchievementID::MOVE_TO_JUNK);
@@ -121,10 +119,10 @@ void EnemyUnit::EndPath() {
     if (_left)
         return;
     const int damage = _baseEnemyStaticData ? _baseEnemyStaticData->DamageToBase() : 0;
-    if (LevelLinks::SpawnSpamMessage)
-        LevelLinks::SpawnSpamMessage(GetTransform().Position(), damage);
-    if (LevelLinks::DecreaseHealth)
-        LevelLinks::DecreaseHealth(damage);
+    // The message reads the health before it drops.
+    if (SpawnSpamMessage)
+        SpawnSpamMessage(GetTransform().Position(), damage);
+    Stats::DecreaseHealth(damage);
     Leave();
 }
 

@@ -5,6 +5,7 @@
 
 #include "units/BasicUnit.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -44,6 +45,10 @@ public:
     /// Gone without reward or damage (it turns into another enemy).
     void DeleteEnemy();
     void SpawnCritMarker();
+    /// The level's passive display flies the damage message of an enemy at the end of its road to the health
+    /// icon; it sets this while it is shown.
+    static inline std::function<void(glm::vec3 position, int damageToBase)> SpawnSpamMessage;
+
     /// Whether it has left the field (killed, at the end of its road or deleted); it leaves once.
     bool HasLeft() const { return _left; }
 

@@ -18,13 +18,13 @@ TEST(Enemy, WalksItsRoadAndAtTheGateCostsThePlayerHealthOnceWithoutReward) {
     ASSERT_EQ(rig.spawned.size(), 1u);
     // 4.5 along and 3 up at 3 units a second, a little over 2.5 s; not there half-way.
     rig.world.Run(1.2f);
-    EXPECT_EQ(rig.playerHealth, 20);
+    EXPECT_EQ(rig.PlayerHealth(), 20);
     EXPECT_NEAR(spidey->GetTransform().Position().z, 0, 1e-4f);
     EXPECT_GT(spidey->GetTransform().Position().x, 2.5f);
     rig.world.Run(1.6f);
-    EXPECT_EQ(rig.playerHealth, 18);
+    EXPECT_EQ(rig.PlayerHealth(), 18);
     EXPECT_EQ(rig.messages, std::vector<int>{2}); // the flying message went out with the damage
-    EXPECT_EQ(rig.money, 0);
+    EXPECT_EQ(rig.Money(), 0);
     EXPECT_EQ(rig.despawned.size(), 1u);
     EXPECT_TRUE(rig.achievements.advanced.empty());
 }
@@ -50,9 +50,9 @@ TEST(Enemy, AKillPaysItsRewardAndAUnitLeavesTheFieldOnceHoweverManyThingsFinishI
         if (row.thenHitAgain)
             health->TakeDamage({100, 0, DamageType::Physical, nullptr});
         rig.world.Frames(2);
-        EXPECT_EQ(rig.money, row.money);
-        EXPECT_EQ(rig.dopamine, row.money);
-        EXPECT_EQ(rig.playerHealth, row.health);
+        EXPECT_EQ(rig.Money(), row.money);
+        EXPECT_FLOAT_EQ(Stats::DopaminePoints(), 0.05f * float(row.money)); // the drop rate of a new level
+        EXPECT_EQ(rig.PlayerHealth(), row.health);
         EXPECT_EQ(rig.despawned.size(), 1u);
         const auto junk =
             std::count(rig.achievements.advanced.begin(), rig.achievements.advanced.end(), AchievementID::MOVE_TO_JUNK);
@@ -98,7 +98,7 @@ TEST(Enemy, ASpideyHeldByADefenderWalksToItsPlaceAndBitesAtOnceThenOncePerCooldo
               CloseRangeEnemyAttackNode::PlaceReachedRange);
     // Four seconds in all, about 2.25 of walking, then a bite every half second (attack speed 2).
     EXPECT_NEAR(bites, 1 + int((4 - firstBite) / 0.5f), 1);
-    EXPECT_EQ(rig.playerHealth, 20); // it stood and fought rather than walking on
+    EXPECT_EQ(rig.PlayerHealth(), 20); // it stood and fought rather than walking on
 
     // The bite itself lands at the clip's hit.
     spidey->DealDamage();
@@ -107,7 +107,7 @@ TEST(Enemy, ASpideyHeldByADefenderWalksToItsPlaceAndBitesAtOnceThenOncePerCooldo
     // Once the defender is gone the spidey resumes its road.
     rig.world.Destroy(&defender->Owner());
     rig.world.Run(4);
-    EXPECT_EQ(rig.playerHealth, 18);
+    EXPECT_EQ(rig.PlayerHealth(), 18);
 }
 
 TEST(Enemy, SpeedFactorsMultiplyAndTheAnimationFollowsStunSlowAndWindOnly) {

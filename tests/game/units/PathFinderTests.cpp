@@ -84,8 +84,8 @@ TEST(PathFinder, ARingOfTilesEndsTheSearchAndAnEnemyWithNoRoadLeavesTheFieldWith
     EXPECT_TRUE(lost->HasLeft());
     rig.world.Frames(1);
     EXPECT_EQ(rig.despawned.size(), 1u); // the wave can end without it
-    EXPECT_EQ(rig.playerHealth, 20);
-    EXPECT_EQ(rig.money, 0);
+    EXPECT_EQ(rig.PlayerHealth(), 20);
+    EXPECT_EQ(rig.Money(), 0);
 }
 
 TEST(PathFinder, ARoadOutOfARingStillLeadsToTheGate) {
@@ -120,7 +120,7 @@ TEST(PathFinder, AFlashedUnitWalksBackPointByPointThenForwardAgain) {
     EXPECT_EQ(move.TargetToMove, UnitRig::At(2, 0));
     move.GetNextWaypoint();
     move.GetNextWaypoint();
-    EXPECT_EQ(rig.playerHealth, 20);
+    EXPECT_EQ(rig.PlayerHealth(), 20);
     move.GetNextWaypoint(); // past the last point: the end of the road
-    EXPECT_EQ(rig.playerHealth, 18);
+    EXPECT_EQ(rig.PlayerHealth(), 18);
 }

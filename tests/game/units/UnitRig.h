@@ -20,8 +20,8 @@
 #include "units/defenders/DefenderUnit.h"
 #include "units/effects/BurnComponent.h"
 #include "units/effects/StunComponent.h"
-#include "units/enemies/LevelLinks.h"
 #include "units/enemies/SpiderUnit.h"
+#include "world/Stats.h"
 
 #include <string>
 #include <vector>
@@ -50,6 +50,7 @@ struct SpideyRecord : SpideyStaticData {
         _health = health;
         _rewardRating = reward;
         _damageToBase = damageToBase;
+        _prefabReference = "units/Spidey";
         _damageToUnits = 6;
         _attackSpeed = 2;
         _defenceTypes = {{DamageType::Physical, 1}, {DamageType::Fire, 1.2f}};
@@ -69,22 +70,20 @@ public:
 
     UnitRig() {
         EventHub::Reset();
-        LevelLinks::Reset();
+        Stats::Reset();
+        stats.Init(0);
         Engine::Layers::Reset();
         Engine::Layers::Define(RoadLayer, "Road");
         Engine::Layers::Define(GatesLayer, "Gates");
         hub = world.Make<UpdateBehaviour>("Hub");
         EventHub::OnUnitSpawn.Add([this](BasicUnit* u) { spawned.push_back(u); });
         EventHub::OnUnitDespawn.Add([this](BasicUnit* u) { despawned.push_back(u); });
-        LevelLinks::IncreaseMoney = [this](int v) { money += v; };
-        LevelLinks::IncreaseDopamine = [this](int v) { dopamine += v; };
-        LevelLinks::DecreaseHealth = [this](int v) { playerHealth -= v; };
-        LevelLinks::SpawnSpamMessage = [this](glm::vec3, int v) { messages.push_back(v); };
-        LevelLinks::IsInGameLoop = [] { return true; };
+        EnemyUnit::SpawnSpamMessage = [this](glm::vec3, int v) { messages.push_back(v); };
     }
     ~UnitRig() {
         EventHub::Reset();
-        LevelLinks::Reset();
+        Stats::Reset();
+        EnemyUnit::SpawnSpamMessage = {};
         Engine::Layers::Reset();
     }
 
@@ -161,7 +160,10 @@ public:
     std::vector<std::unique_ptr<MeleeRecord>> defenderRecords;
     std::vector<BasicUnit*> spawned, despawned;
     std::vector<int> messages;
-    int money = 0, dopamine = 0, playerHealth = 20;
+    Stats stats; // 20 health, no rating
+
+    static int Money() { return Stats::Money(); }
+    static int PlayerHealth() { return Stats::HealthPoints(); }
 };
 
 } // namespace Quillmoor
