@@ -11,6 +11,7 @@
 #include "units/HealthComponent.h"
 #include "units/MeleeCombat.h"
 #include "units/MoodUpdaterComponent.h"
+#include "units/UnitLayers.h"
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
 #include "units/defenders/DefenderUnit.h"
@@ -22,6 +23,7 @@
 namespace Quillmoor {
 
 void RegisterUnitComponents() {
+    UnitLayers::Define();
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<HealthComponent>("HealthComponent");
     registry.Register<HealthBar>("HealthBar");

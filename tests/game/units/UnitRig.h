@@ -15,6 +15,7 @@
 #include "support/TestWorld.h"
 #include "units/HealthComponent.h"
 #include "units/MeleeCombat.h"
+#include "units/UnitLayers.h"
 #include "units/ai/MoveData.h"
 #include "units/ai/PathFinder.h"
 #include "units/defenders/DefenderUnit.h"
@@ -64,8 +65,8 @@ struct CountingAchievements : QuietAchievements {
 
 class UnitRig {
 public:
-    static constexpr int RoadLayer = 8;
-    static constexpr int GatesLayer = 9;
+    static constexpr int RoadLayer = UnitLayers::Road;
+    static constexpr int GatesLayer = UnitLayers::Gates;
     static constexpr float Cell = 1.5f;
 
     UnitRig() {
