@@ -152,7 +152,9 @@ void BasicUnit::LookAt(glm::vec3 targetPosition) {
     _moveDirection = targetPosition - transform.Position();
     if (glm::dot(_moveDirection, _moveDirection) < 1e-12f)
         return;
-    const glm::quat wanted = Engine::Transform::LookRotation(_moveDirection);
+    glm::quat wanted = Engine::Transform::LookRotation(_moveDirection);
+    if (glm::dot(transform.Rotation(), wanted) < 0)
+        wanted = -wanted; // the short way round
     const float factor = std::clamp(Engine::Time::DeltaTime() * _rotateSpeed, 0.0f, 1.0f);
     const glm::quat turned = glm::normalize(glm::lerp(transform.Rotation(), wanted, factor));
     const float yaw = Engine::Transform::ToEuler(turned).y;

@@ -50,8 +50,10 @@ Engine::Routine BurnComponent::Burn(AttackDetails attackDetails, float burnTime)
 }
 
 void BurnComponent::ReturnEffect() {
-    if (Engine::SceneObject* effect = _burnParticle.Get())
+    if (Engine::SceneObject* effect = _burnParticle.Get()) {
+        effect->SetParent(nullptr, true); // so that it outlives the unit it burned on
         Engine::Pool::Despawn(effect);
+    }
     _burnParticle = nullptr;
 }
 

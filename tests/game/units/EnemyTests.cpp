@@ -199,3 +199,21 @@ TEST(Enemy, ABurnTicksAQuarterEveryQuarterSecondAndANewBurnReplacesIt) {
     rig.world.Run(2); // two of 1 x 1.2
     EXPECT_NEAR(spidey->GetHealthComponent()->CurrentHealth(), 100 - 4 - 2.4f, 1e-4f);
 }
+
+TEST(Enemy, TurningTowardAFoeAboveOrBelowTurnsOnlyAboutTheVerticalAxis) {
+    UnitRig rig;
+    rig.Roads({"#######@"});
+    SpiderUnit* spidey = rig.Spidey(UnitRig::At(0, 0), 90, false);
+    const glm::vec3 foe = spidey->GetTransform().Position() + glm::vec3(0, 3, 2); // straight ahead of yaw 0, high up
+    float lastYaw = 90;
+    for (int frame = 0; frame < 180; ++frame) {
+        rig.world.Frames(1);
+        spidey->LookAt(foe);
+        const glm::vec3 euler = spidey->GetTransform().EulerAngles();
+        EXPECT_NEAR(std::fmod(euler.x + 360, 360), 0, 1e-3f);
+        EXPECT_NEAR(std::fmod(euler.z + 360, 360), 0, 1e-3f);
+        EXPECT_LE(euler.y, lastYaw + 1e-3f); // smoothly, never past the foe
+        lastYaw = euler.y;
+    }
+    EXPECT_NEAR(lastYaw, 0, 1);
+}
