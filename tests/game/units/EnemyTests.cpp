@@ -217,3 +217,29 @@ TEST(Enemy, TurningTowardAFoeAboveOrBelowTurnsOnlyAboutTheVerticalAxis) {
     }
     EXPECT_NEAR(lastYaw, 0, 1);
 }
+
+TEST(Defender, ItsHealthGainsTheTowersUpgradeAndItsFallTellsTheTowerOnce) {
+    UnitRig rig;
+    UnitRig::MeleeRecord record(30);
+    auto* object = rig.world.CreateObject("Moderator");
+    object->AddComponent<Engine::NavAgent>();
+    object->AddComponent<HealthComponent>();
+    auto* defender = object->AddComponent<DefenderUnit>();
+    defender->Inject(rig.achievements, rig.sceneContext, *rig.hub);
+    defender->Init();
+    defender->Construct(record, {UpgradableStat(StatName::Health, 12), UpgradableStat(StatName::RespawnTime, -2)},
+                        rig.sound, rig.talents);
+    defender->OnSpawn();
+    EXPECT_FLOAT_EQ(defender->GetHealthComponent()->MaxHealth(), 42);
+    EXPECT_FLOAT_EQ(defender->RespawnDelay(), record.RespawnDelay() - 2);
+    EXPECT_EQ(defender->GetAttackDetails().DamageSender, nullptr);
+
+    std::vector<float> falls;
+    defender->OnDeath.Add([&falls](BasicUnit*, float delay) { falls.push_back(delay); });
+    defender->GetHealthComponent()->TakeDamage({100, 0, DamageType::Physical, nullptr});
+    defender->KilledInBattle(); // the tower removing its defenders in the same frame
+    rig.world.Frames(1);
+    EXPECT_EQ(falls, std::vector<float>{record.RespawnDelay() - 2});
+    EXPECT_EQ(rig.despawned.size(), 1u);
+    EXPECT_EQ(Stats::Money(), 0); // no reward for a defender
+}
