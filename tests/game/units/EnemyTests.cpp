@@ -4,8 +4,10 @@
 #include "engine/core/Time.h"
 #include "infrastructure/helpers/Utils.h"
 #include "units/HealthBar.h"
+#include "units/UnitComponents.h"
 #include "units/ai/AttackNodes.h"
 #include "units/effects/UnitSpeedController.h"
+#include "world/collectors/UnitCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +244,23 @@ TEST(Defender, ItsHealthGainsTheTowersUpgradeAndItsFallTellsTheTowerOnce) {
     EXPECT_EQ(falls, std::vector<float>{record.RespawnDelay() - 2});
     EXPECT_EQ(rig.despawned.size(), 1u);
     EXPECT_EQ(Stats::Money(), 0); // no reward for a defender
+}
+
+TEST(Enemy, TheUnitRegistryListsASpideyAsAnEnemyFromItsSpawnToItsEnd) {
+    RegisterUnitComponents();
+    UnitRig rig;
+    UnitCollector registry;
+    auto* enemies = rig.world.CreateObject("Enemies");
+    registry.Init(enemies);
+    rig.Roads({"#####@"});
+    SpiderUnit* spidey = rig.Spidey(UnitRig::At(0, 0), 90);
+    ASSERT_EQ(UnitCollector::AliveEnemies().size(), 1u);
+    EXPECT_EQ(UnitCollector::AliveEnemies()[0], spidey);
+    EXPECT_TRUE(UnitCollector::AliveDefenders().empty());
+    EXPECT_TRUE(spidey->Owner().IsChildOf(enemies));
+    spidey->DeleteEnemy();
+    rig.world.Frames(1);
+    EXPECT_TRUE(UnitCollector::AliveEnemies().empty());
+    EXPECT_TRUE(UnitCollector::AliveUnits().empty());
+    registry.Cleanup();
 }
