@@ -57,7 +57,8 @@ TEST(SpideyTemplate, TheShippedSpideyWalksWearsItsBarSulksWhenHitAndBurstsIntoPi
     HealthBar* bar = spidey->GetHealthBar();
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->Owner().IsChildOf(bars));
-    EXPECT_GT(spidey->GetTransform().Position().x, 1.0f); // walking, at the record's pace
+    EXPECT_EQ(bar->GetTransform().LocalScale(), glm::vec3(3.5f, 5, 1)); // as authored: the spidey is no boss
+    EXPECT_GT(spidey->GetTransform().Position().x, 1.0f);               // walking, at the record's pace
     EXPECT_TRUE(spidey->GetAnimator()->IsInState("Walk"));
     EXPECT_GT(bar->GetTransform().Position().y, spidey->GetTransform().Position().y);
     auto* mood = object->GetComponent<MoodUpdaterComponent>();
