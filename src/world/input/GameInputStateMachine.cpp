@@ -10,12 +10,11 @@ namespace Quillmoor {
 using namespace Input;
 
 GameInputStateMachine::GameInputStateMachine(IUpdateBehaviourService& updateBehaviourService,
-                                             ISceneContextService& sceneContext, NoInputState& noInput,
-                                             MainState& main, NodeActionsState& nodeActions,
-                                             TowerActionState& towerAction, TowerReplaceState& towerReplace,
-                                             PortalAbilityState& portalAbility)
-    : _states{{typeid(NoInputState), &noInput},         {typeid(MainState), &main},
-              {typeid(NodeActionsState), &nodeActions}, {typeid(TowerActionState), &towerAction},
+                                             ISceneContextService& sceneContext, NoInputState& noInput, MainState& main,
+                                             NodeActionsState& nodeActions, TowerActionState& towerAction,
+                                             TowerReplaceState& towerReplace, PortalAbilityState& portalAbility)
+    : _states{{typeid(NoInputState), &noInput},           {typeid(MainState), &main},
+              {typeid(NodeActionsState), &nodeActions},   {typeid(TowerActionState), &towerAction},
               {typeid(TowerReplaceState), &towerReplace}, {typeid(PortalAbilityState), &portalAbility}},
       _updateBehaviourService(updateBehaviourService), _sceneContext(sceneContext) {
     _sceneContext.SetInputStateMachine(this);
