@@ -30,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
+#include "towers/TowerComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "world/WorldComponents.h"
 #include "world/input/InputComponents.h"
@@ -53,6 +54,7 @@ void RegisterEverything() {
     RegisterWindowComponents();
     RegisterWorldComponents();
     RegisterInputComponents();
+    RegisterTowerComponents();
 }
 
 GameHost::GameHost() = default;

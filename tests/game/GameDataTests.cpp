@@ -3,6 +3,7 @@
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "support/GameData.h"
 #include "support/TestWorld.h"
+#include "towers/TowerComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "world/WorldComponents.h"
 
@@ -19,6 +20,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
     Quillmoor::RegisterWorldComponents();
+    Quillmoor::RegisterTowerComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {

@@ -34,7 +34,8 @@ Engine::Task<Engine::Ref<TowerEntity>> TowerFactory::SpawnTower(TowerID towerID,
         throw std::out_of_range(fmt::format("tower {} has no grade {}", int(towerID), towerGradeIndex));
     std::shared_ptr<PrefabStaticData> prefabData = grades[size_t(towerGradeIndex)].PrefabStaticData();
     if (!prefabData)
-        throw std::runtime_error(fmt::format("grade {} of tower {} has no family record", towerGradeIndex, int(towerID)));
+        throw std::runtime_error(
+            fmt::format("grade {} of tower {} has no family record", towerGradeIndex, int(towerID)));
 
     const TowerProgress* progress = _progressService.Progress().TowersProgress.Progression().Find(towerID);
     if (!progress || towerGradeIndex >= int(progress->GradeProgression().size()))

@@ -10,6 +10,7 @@
 #include "infrastructure/assets/AssetProvider.h"
 #include "infrastructure/data/StaticRecord.h"
 #include "infrastructure/factories/ContainerFactory.h"
+#include "infrastructure/factories/TowerFactory.h"
 #include "infrastructure/installers/ServiceAdapters.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/localization/LocalizedData.h"
@@ -101,6 +102,8 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IWindowService, WindowService>(container);
     if (!container.HasBinding<SystemActions>())
         container.Bind<SystemActions>().ToSelf();
+    // Towers.
+    Bind<ITowerFactory, TowerFactory>(container);
 }
 
 Engine::RoutineRunner::Id ProjectContextInstaller::StartCoroutine(Engine::Routine routine) {
