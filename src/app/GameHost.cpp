@@ -30,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
+#include "towers/TowerComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
@@ -55,6 +56,7 @@ void RegisterEverything() {
     RegisterWorldComponents();
     RegisterInputComponents();
     RegisterUnitComponents();
+    RegisterTowerComponents();
 }
 
 GameHost::GameHost() = default;

@@ -3,6 +3,7 @@
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "support/GameData.h"
 #include "support/TestWorld.h"
+#include "towers/TowerComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
@@ -21,6 +22,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     Quillmoor::RegisterWindowComponents();
     Quillmoor::RegisterWorldComponents();
     Quillmoor::RegisterUnitComponents();
+    Quillmoor::RegisterTowerComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {

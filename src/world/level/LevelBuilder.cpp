@@ -157,9 +157,23 @@ Engine::SceneObject& LevelBuilder::Build(const LevelMap& map, Engine::SceneObjec
             const int number = int(&node - map.Nodes().data());
             auto* object = Child(*parent, fmt::format("Node {}", number));
             object->GetTransform().SetPosition(map.CellPosition(node.cell));
-            object->AddComponent<TowerNode>()->SetIndex(number);
+            auto* towerNode = object->AddComponent<TowerNode>();
+            towerNode->SetIndex(number);
             auto* pad = Child(*object, "Pad");
             Model(*pad, PadModel);
+            // A tap finds the pad; once a tower stands, the whole tower.
+            auto* padCollider = object->AddComponent<Engine::SphereCollider>();
+            padCollider->SetRadius(0.65f);
+            padCollider->SetCenter({0, 0.1f, 0});
+            auto* towerCollider = object->AddComponent<Engine::BoxCollider>();
+            towerCollider->SetSize({1.3f, 1.8f, 1.3f});
+            towerCollider->SetCenter({0, 0.8f, 0});
+            towerCollider->SetEnabled(false);
+            NodeAnimationSystem& look = towerNode->AnimationSystem();
+            look._meshTransform = pad;
+            look._renderer = pad->GetComponent<Engine::MeshRenderer>();
+            look._defaultCollider = padCollider;
+            look._expandedCollider = towerCollider;
         }
         if (hidden(group))
             parent->SetActive(false);
