@@ -143,8 +143,8 @@ TEST(LevelFile, TheTestLevelExpandsIntoTilesNodesPortalsAndTheGate) {
     EXPECT_TRUE(map.IsRoad({3, 1}));
     EXPECT_EQ(map.SpawnPoints()[0].cell.row, 1);
 
-    EXPECT_NE(root->Find("SpawnPoints/SpawnPoint 1"), nullptr);
-    EXPECT_NE(root->Find("SpawnPoints/SpawnPoint 2"), nullptr);
+    EXPECT_NE(root->Find("SpawnPointsParent/SpawnPoint 1"), nullptr);
+    EXPECT_NE(root->Find("SpawnPointsParent/SpawnPoint 2"), nullptr);
     EXPECT_NE(root->Find("Gate"), nullptr);
     EXPECT_FALSE(root->Find("Roads/Path b")->ActiveSelf()) << "a path revealed by a stage starts hidden";
     EXPECT_FALSE(root->Find("Nodes/Nodes B")->ActiveSelf());

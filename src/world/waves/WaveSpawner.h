@@ -20,7 +20,6 @@ class SceneObject;
 namespace Quillmoor {
 
 class GameProcess;
-class IUnitFactory;
 class IStaticDataService;
 class ISoundService;
 class IAchievementsService;
@@ -60,7 +59,7 @@ public:
     static constexpr float HEAVY_UNIT_SPAWN_DELAY = 2.15f;  // seconds after each unit
     static constexpr float BEFORE_BATCH_DELAY = 1.65f;      // seconds from a wave's start to its groups
 
-    void Construct(IUnitFactory& unitFactory, ISoundService& soundService, IAchievementsService& achievementsService,
+    void Construct(GameProcess& gameProcess, ISoundService& soundService, IAchievementsService& achievementsService,
                    ISceneContextService& sceneContextService);
 
     void SetSpawnerData(std::shared_ptr<WaveSpawnerStaticData> data) { _waveSpawnerData = std::move(data); }
@@ -75,11 +74,12 @@ public:
     static WaveSpawnerState CurrentState() { return _currentState; }
     static bool FirstWaveStarted() { return _firstWaveStarted; }
     Engine::SceneObject* EnemiesContainer() const;
+    void SetEnemiesContainer(Engine::SceneObject* container) { _enemiesContainer = container; }
     int WaveNumber() const { return _waveNumber; }
     /// The wait after each unit of that kind.
     static float SpawnDelayOf(EnemyType type);
 
-    /// Seams for the level's displays and the unit factory; set by the level's wiring or by tests.
+    /// The displays and the enemy maker; without them the level's HUD and unit factory are used.
     void SetWaveDisplay(IWaveDisplay* display) { _display = display; }
     void SetEnemySpawner(IEnemySpawner* spawner) { _enemySpawner = spawner; }
 
@@ -110,7 +110,6 @@ private:
     void Spawn(const EnemyGroup& group);
     Engine::Routine WaveRoutine(int wave);
     Engine::Routine GroupRoutine(int wave, int group);
-    GameProcess* Process() const;
     GameFieldVisual* FieldVisual() const;
     void Unsubscribe();
 
@@ -119,11 +118,12 @@ private:
     int _startWaveNumber = 0;
     int _moneyForFirstPathChange = 210;
 
-    IUnitFactory* _unitFactory = nullptr;
+    Engine::Ref<GameProcess> _gameProcess;
     ISoundService* _soundService = nullptr;
     IAchievementsService* _achievementsService = nullptr;
     ISceneContextService* _sceneContextService = nullptr;
     IWaveDisplay* _display = nullptr;
+    std::unique_ptr<IWaveDisplay> _ownDisplay; // the level's HUD, unless a display was set
     IEnemySpawner* _enemySpawner = nullptr;
 
     std::vector<Engine::Ref<EnemySpawnPoint>> _spawnPoints;
