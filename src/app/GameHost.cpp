@@ -32,6 +32,7 @@
 #include "infrastructure/scene/SceneLoader.h"
 #include "ui/windows/WindowComponents.h"
 #include "world/WorldComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <chrono>
 
@@ -51,6 +52,7 @@ void RegisterEverything() {
     RegisterFlowComponents();
     RegisterWindowComponents();
     RegisterWorldComponents();
+    RegisterInputComponents();
 }
 
 GameHost::GameHost() = default;

@@ -95,6 +95,7 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<ITutorialService, NoTutorials>(container);
     Bind<IRandomEventsService, NoRandomEvents>(container);
     Bind<ICutSceneService, NoCutScenes>(container);
+    Bind<IPortalAbility, NoPortalAbility>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);
     Bind<IWindowService, WindowService>(container);

@@ -16,10 +16,9 @@ GameStateMachine::GameStateMachine(ISceneLoader& sceneLoader, IPersistentProgres
                                    IStaticDataService& staticDataService, ITalentService& talentService,
                                    ISoundService& soundService, ITutorialService& tutorialService,
                                    ISceneContextService& sceneContextService, IRandomEventsService& randomEventsService,
-                                   IAssetProvider& assetProvider,
-                                   IAchievementsService& achievementsService, INotificationService& notificationService,
-                                   IGlobalInputService& globalInputService, LocalizationService& localizationService,
-                                   Engine::Device& device) {
+                                   IAssetProvider& assetProvider, IAchievementsService& achievementsService,
+                                   INotificationService& notificationService, IGlobalInputService& globalInputService,
+                                   LocalizationService& localizationService, Engine::Device& device) {
     _states[typeid(BootstrapState)] = std::make_unique<BootstrapState>(
         *this, staticDataService, progressService, saveLoadService, talentService, uiFactory, soundService,
         achievementsService, globalInputService, localizationService, device);

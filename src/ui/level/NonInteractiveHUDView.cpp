@@ -1,0 +1,1 @@
+#include "ui/level/NonInteractiveHUDView.h"

@@ -1,0 +1,1 @@
+#include "ui/windows/LevelDoneWindow.h"
