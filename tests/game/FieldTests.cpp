@@ -166,7 +166,7 @@ TEST(LevelFile, BadFilesNameTheFileAndWhereTheFaultIs) {
         {R"({ "map": ["1##@", "....", "..o."] })", "map line 3, column 3: a tower node with no road beside it"},
         {"{ \"map\": [\"1##@\"],\n  \"stages\": [ } ", "line 2, column 15: the text is not JSON"},
         {R"({ "map": ["1##@"], "stages": [ { "open": ["c"] } ] })", "stages[0].open[0]: 'c' is on no cell"},
-        {R"({ "map": ["1##@"], "waves": [] })", "waves: unknown key"},
+        {R"({ "map": ["1##@"], "tiles": [] })", "tiles: unknown key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

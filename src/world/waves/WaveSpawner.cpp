@@ -8,6 +8,9 @@
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IUnitFactory.h"
+#include "units/BasicUnit.h"
+#include "engine/scene/Transform.h"
 #include "world/FlowLinks.h"
 #include "world/GameFieldVisual.h"
 #include "world/GameProcess.h"
@@ -54,9 +57,10 @@ void WaveSpawner::Describe(Engine::Fields<WaveSpawner>& fields) {
     fields.Action("TestSpawn", &WaveSpawner::TestSpawn);
 }
 
-void WaveSpawner::Construct(GameProcess& gameProcess, ISoundService& soundService,
+void WaveSpawner::Construct(GameProcess& gameProcess, IUnitFactory& unitFactory, ISoundService& soundService,
                             IAchievementsService& achievementsService, ISceneContextService& sceneContextService) {
     _gameProcess = gameProcess;
+    _unitFactory = &unitFactory;
     _soundService = &soundService;
     _achievementsService = &achievementsService;
     _sceneContextService = &sceneContextService;
@@ -256,14 +260,23 @@ EnemySpawnPoint& WaveSpawner::SpawnPointOf(const EnemyGroup& group) const {
 void WaveSpawner::Spawn(const EnemyGroup& group) {
     EnemySpawnPoint& point = SpawnPointOf(group);
     try {
-        if (_enemySpawner)
-            _enemySpawner->SpawnEnemy(group.Enemy().enemyType, point.Owner());
-        else
-            Engine::Log::Warning("{}: nothing makes enemies in this level", DebugName());
+        SpawnAt(group.Enemy().enemyType, point.Owner());
     } catch (const std::exception& e) {
         Engine::Log::Error("{}: a {} could not be spawned: {}", DebugName(), NameOf(group.Enemy().enemyType),
                            e.what());
     }
+}
+
+void WaveSpawner::SpawnAt(EnemyType type, Engine::SceneObject& point) {
+    if (_enemySpawner) {
+        _enemySpawner->SpawnEnemy(type, point);
+        return;
+    }
+    if (!_unitFactory)
+        throw std::logic_error("the spawner has no unit factory");
+    // Not awaited: a unit whose creation fails is logged and missing, and the group goes on.
+    _unitFactory->SpawnEnemy(UnitType(type), point.GetTransform().Position(), point.GetTransform().Rotation(), true)
+        .Forget();
 }
 
 bool WaveSpawner::WaveFinished() const {
@@ -332,8 +345,7 @@ void WaveSpawner::TestSpawn() {
         Engine::Log::Warning("{}: the level has no enemy to test", DebugName());
         return;
     }
-    if (_enemySpawner)
-        _enemySpawner->SpawnEnemy(groups->front().Enemy().enemyType, _spawnPoints[0]->Owner());
+    SpawnAt(groups->front().Enemy().enemyType, _spawnPoints[0]->Owner());
 }
 
 GameFieldVisual* WaveSpawner::FieldVisual() const {

@@ -20,6 +20,7 @@ class SceneObject;
 namespace Quillmoor {
 
 class GameProcess;
+class IUnitFactory;
 class IStaticDataService;
 class ISoundService;
 class IAchievementsService;
@@ -59,8 +60,8 @@ public:
     static constexpr float HEAVY_UNIT_SPAWN_DELAY = 2.15f;  // seconds after each unit
     static constexpr float BEFORE_BATCH_DELAY = 1.65f;      // seconds from a wave's start to its groups
 
-    void Construct(GameProcess& gameProcess, ISoundService& soundService, IAchievementsService& achievementsService,
-                   ISceneContextService& sceneContextService);
+    void Construct(GameProcess& gameProcess, IUnitFactory& unitFactory, ISoundService& soundService,
+                   IAchievementsService& achievementsService, ISceneContextService& sceneContextService);
 
     void SetSpawnerData(std::shared_ptr<WaveSpawnerStaticData> data) { _waveSpawnerData = std::move(data); }
     const std::shared_ptr<WaveSpawnerStaticData>& SpawnerData() const { return _waveSpawnerData; }
@@ -108,6 +109,7 @@ private:
     const std::vector<EnemyGroup>* GroupsOf(int wave) const;
     EnemySpawnPoint& SpawnPointOf(const EnemyGroup& group) const;
     void Spawn(const EnemyGroup& group);
+    void SpawnAt(EnemyType type, Engine::SceneObject& point);
     Engine::Routine WaveRoutine(int wave);
     Engine::Routine GroupRoutine(int wave, int group);
     GameFieldVisual* FieldVisual() const;
@@ -119,6 +121,7 @@ private:
     int _moneyForFirstPathChange = 210;
 
     Engine::Ref<GameProcess> _gameProcess;
+    IUnitFactory* _unitFactory = nullptr;
     ISoundService* _soundService = nullptr;
     IAchievementsService* _achievementsService = nullptr;
     ISceneContextService* _sceneContextService = nullptr;
