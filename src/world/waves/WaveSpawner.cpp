@@ -268,10 +268,6 @@ void WaveSpawner::Spawn(const EnemyGroup& group) {
 }
 
 void WaveSpawner::SpawnAt(EnemyType type, Engine::SceneObject& point) {
-    if (_enemySpawner) {
-        _enemySpawner->SpawnEnemy(type, point);
-        return;
-    }
     if (!_unitFactory)
         throw std::logic_error("the spawner has no unit factory");
     // Not awaited: a unit whose creation fails is logged and missing, and the group goes on.

@@ -42,13 +42,6 @@ public:
     virtual void UpdateCurrentWave(int waveIndex) = 0;
 };
 
-/// Makes the enemies; the unit factory answers it.
-class IEnemySpawner {
-public:
-    virtual ~IEnemySpawner() = default;
-    virtual void SpawnEnemy(EnemyType type, Engine::SceneObject& spawnPoint) = 0;
-};
-
 class WaveSpawner : public Engine::Component {
 public:
     enum class WaveSpawnerState { Bootstrap = 0, Battle = 1, Planning = 2, End = 3 };
@@ -80,9 +73,8 @@ public:
     /// The wait after each unit of that kind.
     static float SpawnDelayOf(EnemyType type);
 
-    /// The displays and the enemy maker; without them the level's HUD and unit factory are used.
+    /// The wave timers and counter to show; without one, the level's HUD.
     void SetWaveDisplay(IWaveDisplay* display) { _display = display; }
-    void SetEnemySpawner(IEnemySpawner* spawner) { _enemySpawner = spawner; }
 
     /// Forgets the state of the last level: a test world starts clean with it.
     static void Reset();
@@ -127,7 +119,6 @@ private:
     ISceneContextService* _sceneContextService = nullptr;
     IWaveDisplay* _display = nullptr;
     std::unique_ptr<IWaveDisplay> _ownDisplay; // the level's HUD, unless a display was set
-    IEnemySpawner* _enemySpawner = nullptr;
 
     std::vector<Engine::Ref<EnemySpawnPoint>> _spawnPoints;
     const std::vector<EnemyGroup>* _currentEnemyGroups = nullptr;
