@@ -1,5 +1,7 @@
 #include "world/level/LevelBuilder.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <fmt/format.h>
 
 namespace Quillmoor {
@@ -25,6 +28,8 @@ constexpr const char* PadModel = "models/field/pad.json";
 constexpr const char* PortalModel = "models/field/portal.json";
 constexpr const char* PhoneModel = "models/field/phone.json";
 constexpr const char* HeartModel = "models/field/heart.json";
+constexpr const char* GateDoorModel = "models/field/gate_door.json";
+constexpr const char* GatesAnimator = "animators/level/Gates.json";
 constexpr const char* GroundModel = "models/field/ground.json";
 constexpr const char* PropModels[] = {"models/field/bubble.json", "models/field/heart_prop.json",
                                       "models/field/server.json", "models/field/antenna.json"};
@@ -121,6 +126,15 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
     heart->GetTransform().SetLocalPosition({0, 0.62f, 0.3f}); // behind the gate's bars
     Model(*heart, HeartModel);
     Engine::Tween::Scale(heart, 1.18f, 0.42f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+    // Two barred doors hinged at the phone's edges, in front of the heart.
+    for (auto [name, x, yaw] : {std::tuple{"Door L", -0.5f, 0.0f}, {"Door R", 0.5f, 180.0f}}) {
+        auto* door = Child(*gate, name);
+        door->GetTransform().SetLocalPosition({x, 0.16f, 0.5f});
+        door->GetTransform().SetLocalEulerAngles({0, yaw, 0});
+        Model(*door, GateDoorModel);
+    }
+    gate->AddComponent<Engine::Animator>()->SetController(Engine::AnimatorController::Load(GatesAnimator));
+    gate->AddComponent<Gates>();
 }
 
 void BuildProps(Engine::SceneObject& root, const LevelMap& map) {
