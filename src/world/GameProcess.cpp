@@ -1,8 +1,8 @@
 #include "world/GameProcess.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/data/LevelStaticData.h"
 #include "infrastructure/helpers/DataExtensions.h"

@@ -11,13 +11,12 @@
 
 namespace Quillmoor {
 
-GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFactory,
-                             ITutorialService& tutorialService, ISoundService& soundService,
-                             IRandomEventsService& randomEventsService, ISceneContextService& sceneContextService,
-                             IAssetProvider& assetProvider)
+GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFactory, ITutorialService& tutorialService,
+                             ISoundService& soundService, IRandomEventsService& randomEventsService,
+                             ISceneContextService& sceneContextService, IAssetProvider& assetProvider)
     : _stateMachine(stateMachine), _uiFactory(uiFactory), _tutorialService(tutorialService),
-      _soundService(soundService), _randomEventsService(randomEventsService),
-      _sceneContextService(sceneContextService), _assetProvider(assetProvider) {}
+      _soundService(soundService), _randomEventsService(randomEventsService), _sceneContextService(sceneContextService),
+      _assetProvider(assetProvider) {}
 
 void GameLoopState::Enter() {
     _tutorialService.CheckLevelStartTutorial();

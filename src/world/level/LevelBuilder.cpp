@@ -11,13 +11,13 @@
 #include "engine/tween/Tween.h"
 #include "world/Gates.h"
 #include "world/TowerNode.h"
-#include "world/waves/EnemySpawnPoint.h"
 #include "world/road/RoadBehavior.h"
+#include "world/waves/EnemySpawnPoint.h"
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <fmt/format.h>
+#include <tuple>
 
 namespace Quillmoor {
 

@@ -10,17 +10,17 @@
 #include "world/GameProcess.h"
 #include "world/Gates.h"
 #include "world/SpamMessage.h"
-#include "world/debug/DebugAids.h"
-#include "world/installers/LevelInstallers.h"
-#include "world/level/LevelRecord.h"
-#include "world/waves/EnemySpawnPoint.h"
-#include "world/waves/WaveSpawner.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
+#include "world/debug/DebugAids.h"
+#include "world/installers/LevelInstallers.h"
 #include "world/level/LevelAnimator.h"
 #include "world/level/LevelBuilder.h"
 #include "world/level/LevelMap.h"
+#include "world/level/LevelRecord.h"
 #include "world/road/RoadBehavior.h"
+#include "world/waves/EnemySpawnPoint.h"
+#include "world/waves/WaveSpawner.h"
 
 namespace Quillmoor {
 

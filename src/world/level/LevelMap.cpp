@@ -71,7 +71,7 @@ LevelMap LevelMap::Parse(std::string_view text, std::string_view sourceView) {
     if (!root.is_object())
         throw Engine::DataError(source, "", "expected an object with a \"map\"");
     // Beside the field, the file holds the level's record, which LevelRecord reads.
-    static constexpr std::string_view Keys[] = {"map",   "hidden",     "stages",  "waves",
+    static constexpr std::string_view Keys[] = {"map",         "hidden",     "stages",  "waves",
                                                 "startRating", "gradeLimit", "unlocks", "tutorials"};
     for (const auto& [key, value] : root.items())
         if (std::find(std::begin(Keys), std::end(Keys), key) == std::end(Keys))

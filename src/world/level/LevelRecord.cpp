@@ -83,9 +83,9 @@ Json Group(const Json& j, const std::string& source, const std::string& path, in
                                 fmt::format("a spawn point of the map (it has {})", spawnPoints));
     out["_spawnPoint"] = spawn;
     out["_spawnDelay"] = Seconds(j.value("delay", Json(1)), source, path + ".delay");
-    out["_enemy"] = {{"enemyType", EnumValue<EnemyType>(j.value("enemy", Json()), source, path + ".enemy",
-                                                        "an enemy kind")},
-                     {"amount", Integer(j.value("amount", Json()), source, path + ".amount", 0)}};
+    out["_enemy"] = {
+        {"enemyType", EnumValue<EnemyType>(j.value("enemy", Json()), source, path + ".enemy", "an enemy kind")},
+        {"amount", Integer(j.value("amount", Json()), source, path + ".amount", 0)}};
     int trigger = int(SpawnTrigger::Default);
     if (j.contains("trigger")) {
         const Json& t = j["trigger"];

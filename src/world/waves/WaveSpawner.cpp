@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/ISoundService.h"
 #include "infrastructure/services/IUnitFactory.h"
 #include "units/BasicUnit.h"
-#include "engine/scene/Transform.h"
 #include "world/FlowLinks.h"
 #include "world/GameFieldVisual.h"
 #include "world/GameProcess.h"
@@ -35,8 +35,7 @@ public:
         static const std::vector<EnemyGroup> none;
         FlowLinks::InitWaveTimers(_context, groups ? *groups : none, spawnPoints);
     }
-    void StartTimers(const std::vector<EnemyGroup>* groups,
-                     const std::vector<EnemySpawnPoint*>& spawnPoints) override {
+    void StartTimers(const std::vector<EnemyGroup>* groups, const std::vector<EnemySpawnPoint*>& spawnPoints) override {
         FlowLinks::StartTimers(_context, groups, spawnPoints);
     }
     void SetLastWave(int wavesCount) override { FlowLinks::SetLastWave(_context, wavesCount); }
@@ -252,8 +251,8 @@ Engine::Routine WaveSpawner::GroupRoutine(int wave, int index) {
 EnemySpawnPoint& WaveSpawner::SpawnPointOf(const EnemyGroup& group) const {
     const int index = group.SpawnPoint();
     if (index < 0 || index >= int(_spawnPoints.size()) || !_spawnPoints[size_t(index)].Get())
-        throw std::out_of_range(fmt::format("spawn point {} of a group, but the level has {}", index + 1,
-                                            _spawnPoints.size()));
+        throw std::out_of_range(
+            fmt::format("spawn point {} of a group, but the level has {}", index + 1, _spawnPoints.size()));
     return *_spawnPoints[size_t(index)];
 }
 
@@ -262,8 +261,7 @@ void WaveSpawner::Spawn(const EnemyGroup& group) {
     try {
         SpawnAt(group.Enemy().enemyType, point.Owner());
     } catch (const std::exception& e) {
-        Engine::Log::Error("{}: a {} could not be spawned: {}", DebugName(), NameOf(group.Enemy().enemyType),
-                           e.what());
+        Engine::Log::Error("{}: a {} could not be spawned: {}", DebugName(), NameOf(group.Enemy().enemyType), e.what());
     }
 }
 

@@ -13,9 +13,9 @@
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/IUnitFactory.h"
 #include "infrastructure/services/IWindowService.h"
 #include "infrastructure/states/GameStateMachine.h"
-#include "infrastructure/services/IUnitFactory.h"
 #include "world/GameProcess.h"
 #include "world/Stats.h"
 #include "world/SystemActions.h"
@@ -217,8 +217,8 @@ struct LevelFlow {
     void Start(const std::string& waves, int stages = 0, int spawnPoints = 2) {
         data.level = LevelRecord::Parse(LevelText(waves, stages), "levels/Test.json");
         process = world.Make<GameProcess>("GameProcess");
-        process->Construct(systemActions, sound, progress, saves, data, windows, cutScenes, achievements,
-                           notifications, globalInput, sceneContext);
+        process->Construct(systemActions, sound, progress, saves, data, windows, cutScenes, achievements, notifications,
+                           globalInput, sceneContext);
         auto* spawnerObject = world.CreateObject("WaveSpawner");
         spawner = spawnerObject->AddComponent<WaveSpawner>();
         enemies.world = &world;

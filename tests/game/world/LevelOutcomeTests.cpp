@@ -102,7 +102,8 @@ TEST(Outcome, StarsComeFromTheHealthLeft) {
 TEST(Outcome, AFirstWinWritesTheLevelAndOpensItsWindowAfterTheMessage) {
     LevelFlow f;
     f.data.level = nullptr;
-    const std::string level = R"({ "map": ["1##@"], "startRating": 320, "unlocks": [{ "tower": "Moderator", "grades": 2 }],
+    const std::string level =
+        R"({ "map": ["1##@"], "startRating": 320, "unlocks": [{ "tower": "Moderator", "grades": 2 }],
                                     "waves": [{ "groups": [{ "enemy": "Spidey", "amount": 1 }] }] })";
     f.Start(OneWave);
     f.data.level = LevelRecord::Parse(level, "levels/Level_1.json");

@@ -92,10 +92,9 @@ struct Loading {
 
     Loading() {
         calls.clear();
-        data.level = LevelRecord::Parse(
-            LevelText(R"({ "groups": [{ "enemy": "Spidey", "amount": 2, "delay": 0 }] },
+        data.level = LevelRecord::Parse(LevelText(R"({ "groups": [{ "enemy": "Spidey", "amount": 2, "delay": 0 }] },
                          { "groups": [{ "enemy": "Spidey", "amount": 1 }] })"),
-            "levels/Level_Test.json");
+                                        "levels/Level_Test.json");
     }
     ~Loading() { calls.clear(); }
 
@@ -124,14 +123,14 @@ TEST(LevelStates, ALevelLoadsBehindTheScreenAndIsSetUpInOrderBeforeItsLoop) {
     Loading l;
     l.machine.Enter<LoadLevelState, LevelID>(LevelID::Level_Test);
     EXPECT_EQ(l.data.CurrentSceneID(), LevelID::Level_Test);
-    EXPECT_EQ(calls, (std::vector<std::string>{"LoadScene Level_Test", "PreloadShopTowers",
-                                               "PreloadEnemiesOnLevel 13"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"LoadScene Level_Test", "PreloadShopTowers", "PreloadEnemiesOnLevel 13"}));
     calls.clear();
     l.MakeScene();
     l.loader.onLoaded();
-    EXPECT_EQ(calls, (std::vector<std::string>{"ClearUIRoot", "LoadTalents", "PlayBeforeBattleMusic",
-                                               "SetMainGameMusic 13", "CheckLevelStartTutorial",
-                                               "CheckEventTutorial", "CheckRandomEvents"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ClearUIRoot", "LoadTalents", "PlayBeforeBattleMusic", "SetMainGameMusic 13",
+                                        "CheckLevelStartTutorial", "CheckEventTutorial", "CheckRandomEvents"}));
     EXPECT_EQ(Stats::Money(), 250) << "the game process started the stats";
     EXPECT_EQ(WaveSpawner::CurrentState(), WaveSpawner::WaveSpawnerState::Planning);
     EXPECT_EQ(l.f.display.lastWaves, 2) << "the spawner has the record's waves";
@@ -151,10 +150,10 @@ TEST(LevelStates, ARestartLeavesTheLoopCleanlyBeforeTheLevelLoadsAgain) {
     Stats::SpeedUpGame();
     l.actions.Restart();
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"ClearUIRoot", "Tutorials.Cleanup", "LoadSoundSettings",
-                                               "RandomEvents.CleanUp", "LevelContextAssetsCleanup",
-                                               "LoadScene Level_Test", "PreloadShopTowers",
-                                               "PreloadEnemiesOnLevel 13"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ClearUIRoot", "Tutorials.Cleanup", "LoadSoundSettings", "RandomEvents.CleanUp",
+                                        "LevelContextAssetsCleanup", "LoadScene Level_Test", "PreloadShopTowers",
+                                        "PreloadEnemiesOnLevel 13"}));
     l.f.world.Run(2);
     EXPECT_EQ(l.f.enemies.spawned.size(), 1u) << "the wave's routines were stopped";
 }

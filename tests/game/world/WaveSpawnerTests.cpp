@@ -11,10 +11,10 @@ using State = WaveSpawner::WaveSpawnerState;
 namespace {
 
 std::string GroupText(const char* enemy, int amount, float delay, int spawn = 1, const char* trigger = nullptr,
-                  int group = 0) {
+                      int group = 0) {
     std::string extra = trigger ? fmt::format(R"(, "trigger": "{}", "group": {})", trigger, group) : "";
-    return fmt::format(R"({{ "spawn": {}, "enemy": "{}", "amount": {}, "delay": {}{} }})", spawn, enemy, amount,
-                       delay, extra);
+    return fmt::format(R"({{ "spawn": {}, "enemy": "{}", "amount": {}, "delay": {}{} }})", spawn, enemy, amount, delay,
+                       extra);
 }
 
 std::string WaveText(std::initializer_list<std::string> groups, bool changePath = false) {
@@ -92,7 +92,7 @@ TEST(Waves, GroupsTakeTheirDelayAndTheWaitOfTheirKindAfterEveryUnit) {
 TEST(Waves, AGroupStartedAtTheEndOfAnotherHoldsTheBattleUntilItHasSpawned) {
     LevelFlow f;
     f.Start(WaveText({GroupText("Spidey", 1, 0.5f), GroupText("Teddy", 2, 1, 2, "AtEndOfGroup", 0),
-                  GroupText("Spidey", 1, 0, 2, "AtStartOfGroup", 1)}) +
+                      GroupText("Spidey", 1, 0, 2, "AtStartOfGroup", 1)}) +
             "," + WaveText({GroupText("Spidey", 1, 1)}));
     f.CallWave();
     f.world.Run(0.5f + 0.5f + 0.05f); // the first group is done
@@ -168,7 +168,8 @@ TEST(Waves, ALossInABattleCountsTheWaveAndEndsWithoutAWin) {
 TEST(Waves, EnemiesOnTheirWayOutAndBrokenGroupsNeverHoldABattle) {
     LevelFlow f;
     // Group 1 names a spawn point the spawner was not given, group 2 is started only by itself.
-    f.Start(WaveText({GroupText("Spidey", 1, 0), GroupText("Spidey", 1, 0, 2), GroupText("Teddy", 1, 0, 1, "AtEndOfGroup", 2)}) +
+    f.Start(WaveText({GroupText("Spidey", 1, 0), GroupText("Spidey", 1, 0, 2),
+                      GroupText("Teddy", 1, 0, 1, "AtEndOfGroup", 2)}) +
                 "," + WaveText({GroupText("Spidey", 1, 0)}),
             0, 1);
     Engine::Log::ExpectError("spawn point 2");
