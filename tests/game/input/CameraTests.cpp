@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
+#include "infrastructure/scene/SceneContextService.h"
 #include "world/input/InputComponents.h"
 #include "world/input/MainCameraSettings.h"
 #include "world/input/PCInput.h"
@@ -164,4 +165,16 @@ TEST(LevelCamera, TheTargetStaysInsideItsBoxAtItsOwnHeightAndTheCameraFollowsIt)
     EXPECT_EQ(pc.target->Position(), glm::vec3(10, 20, 5));
     pc.input->SetNewCameraTargetPosition(nullptr);
     EXPECT_EQ(pc.target->Position(), glm::vec3(10, 20, 5));
+}
+
+TEST(LevelCamera, TheSceneContextFindsEitherInputVariantAsTheLevelInput) {
+    for (bool touch : {true, false}) {
+        CameraWorld world(touch);
+        world.CreateObject("SpawnPointsParent");
+        SceneContextService context;
+        context.InitializeSceneContext();
+        EXPECT_EQ(context.GetObjectFromScene<BaseInput>(), world.input);
+        EXPECT_EQ(context.GetObjectFromScene<MainCameraSettings>(),
+                  world.Find("Input")->GetComponent<MainCameraSettings>());
+    }
 }
