@@ -19,15 +19,18 @@ glm::vec2 PCInput::ReadCurrentInput() {
     glm::vec2 keys{Input::GetAxis(Engine::InputAxis::Horizontal), Input::GetAxis(Engine::InputAxis::Vertical)};
     if (glm::length(keys) <= 0.00001f)
         return glm::vec2(0);
-    // Keys move the view their own way; a drag moves the field with the pointer.
-    return -glm::normalize(keys) * _keyboardCameraSpeed;
+    // Keys move the view their own way; a drag moves the field with the pointer. A drag is a distance a frame,
+    // a held key a speed: it is scaled to the frame so that the view moves as fast at any frame rate.
+    return -glm::normalize(keys) * _keyboardCameraSpeed *
+           (Engine::Time::UnscaledDeltaTime() / Engine::Time::FixedDeltaTime);
 }
 
 void PCInput::UpdateZoom() {
     if (!CameraMain())
         return;
     const float scroll = Engine::Input::GetAxis(Engine::InputAxis::ScrollWheel);
-    SetFieldOfView(CameraMain()->FieldOfView() + scroll * WheelZoomFactor * _zoomSpeed * Engine::Time::DeltaTime());
+    // A notch zooms as far at any frame rate: the wheel's movement is already this frame's.
+    SetFieldOfView(CameraMain()->FieldOfView() + scroll * WheelZoomFactor * _zoomSpeed * Engine::Time::FixedDeltaTime);
 }
 
 } // namespace Quillmoor

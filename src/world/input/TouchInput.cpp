@@ -29,8 +29,9 @@ void TouchInput::UpdateZoom() {
     const float before =
         glm::distance(_touchStart.position - _touchStart.deltaPosition, _touchEnd.position - _touchEnd.deltaPosition);
     const float now = glm::distance(_touchStart.position, _touchEnd.position);
-    // Spreading the fingers narrows the view.
-    SetFieldOfView(CameraMain()->FieldOfView() + _zoomSpeed * (before - now) * Engine::Time::DeltaTime());
+    // Spreading the fingers narrows the view. The fingers' movement is already this frame's, so it is not scaled
+    // by the frame's length: a pinch zooms as far at any frame rate.
+    SetFieldOfView(CameraMain()->FieldOfView() + _zoomSpeed * (before - now) * Engine::Time::FixedDeltaTime);
 }
 
 } // namespace Quillmoor

@@ -54,9 +54,9 @@ struct CameraWorld : TestWorld {
         Engine::Input::SetTouchScreen(false);
     }
     /// One frame of the main state's camera work.
-    void Tick(int frames = 1) {
+    void Tick(int frames = 1, float frame = Frame) {
         for (int i = 0; i < frames; ++i) {
-            Frames(1);
+            Step(frame);
             input->UpdateZoom();
             input->UpdateCameraMovement();
         }
@@ -104,7 +104,7 @@ TEST(LevelCamera, StartsAtItsDefaultViewAndZoomsOnlyWithinItsLimits) {
         CameraWorld::Send(T::TouchMove, {780.0f + 20 * i, 360}, {20, 0}, 2);
         touch.Tick();
     }
-    EXPECT_NEAR(touch.camera->FieldOfView(), start - 5 * 40 * TestWorld::Frame, 1e-3) << "spreading zooms in";
+    EXPECT_NEAR(touch.camera->FieldOfView(), start - 5 * 40 * 0.02f, 1e-3) << "spreading zooms in";
     EXPECT_EQ(touch.target->Position(), glm::vec3(0, 20, -15)) << "two fingers do not pan";
 }
 
@@ -126,7 +126,8 @@ TEST(LevelCamera, DragsMoveTheFieldWithThePointerAndKeysMoveTheViewTheirWay) {
         const float before = pc.target->Position().x;
         CameraWorld::Send(T::KeyDown, {}, {}, 1, Engine::Key::D);
         pc.Tick(10);
-        EXPECT_NEAR(pc.target->Position().x - before, 10 * 3 * 0.3f * 0.02f, 1e-4) << "the target goes right";
+        EXPECT_NEAR(pc.target->Position().x - before, 10 * 3 * 0.3f * TestWorld::Frame, 1e-4)
+            << "the target goes right";
         CameraWorld::Send(T::KeyUp, {}, {}, 1, Engine::Key::D);
         pc.Tick();
     }
@@ -176,5 +177,21 @@ TEST(LevelCamera, TheSceneContextFindsEitherInputVariantAsTheLevelInput) {
         EXPECT_EQ(context.GetObjectFromScene<BaseInput>(), world.input);
         EXPECT_EQ(context.GetObjectFromScene<MainCameraSettings>(),
                   world.Find("Input")->GetComponent<MainCameraSettings>());
+    }
+}
+
+TEST(LevelCamera, KeysAndTheWheelMoveAndZoomAlikeAtAnyFrameRate) {
+    for (int fps : {30, 144}) {
+        CameraWorld pc(false);
+        pc.target->SetPosition({0, 20, 0});
+        CameraWorld::Send(T::KeyDown, {}, {}, 1, Engine::Key::D);
+        pc.Tick(fps, 1.0f / float(fps));
+        CameraWorld::Send(T::KeyUp, {}, {}, 1, Engine::Key::D);
+        pc.Tick(1, 1.0f / float(fps));
+        EXPECT_NEAR(pc.target->Position().x, 3 * 0.3f, 0.02f) << fps << " frames a second: a second of key";
+
+        CameraWorld::Send(T::Wheel, {640, 360}, {0, 1});
+        pc.Tick(1, 1.0f / float(fps));
+        EXPECT_NEAR(pc.camera->FieldOfView(), 40 - 0.1f * 1000 * 4 * 0.02f, 1e-3) << fps << ": one notch";
     }
 }
