@@ -31,6 +31,7 @@
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
 #include "ui/windows/WindowComponents.h"
+#include "ui/level/LevelUiComponents.h"
 #include "world/WorldComponents.h"
 
 #include <chrono>
@@ -51,6 +52,7 @@ void RegisterEverything() {
     RegisterFlowComponents();
     RegisterWindowComponents();
     RegisterWorldComponents();
+    RegisterLevelUiComponents();
 }
 
 GameHost::GameHost() = default;

@@ -4,6 +4,7 @@
 #include "support/GameData.h"
 #include "support/TestWorld.h"
 #include "ui/windows/WindowComponents.h"
+#include "ui/level/LevelUiComponents.h"
 #include "world/WorldComponents.h"
 
 #include "engine/SampleComponents.h"
@@ -18,6 +19,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     UseGameData();
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
+    Quillmoor::RegisterLevelUiComponents();
     Quillmoor::RegisterWorldComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());

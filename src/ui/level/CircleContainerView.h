@@ -28,8 +28,8 @@ class TowerNode;
 class DescriptionContainerView;
 class LocalizationService;
 class IStaticDataService;
-struct PlayerProgress;
-struct PlayerTowersProgress;
+class PlayerProgress;
+class PlayerTowersProgress;
 class BehaviorData;
 class BuildBehavior;
 class UpgradeBehavior;
@@ -122,6 +122,9 @@ private:
 class CircleContainerView : public Engine::Component {
 public:
     static void Describe(Engine::Fields<CircleContainerView>& fields);
+
+    CircleContainerView();
+    ~CircleContainerView() override;
 
     void Init(Shop& shop, TowerConstructor& towerConstructor, DescriptionContainerView& descriptionContainer,
               LocalizationService& localizationService, IStaticDataService& staticDataService,

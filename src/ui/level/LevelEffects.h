@@ -5,13 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
 #include <glm/vec3.hpp>
 
 namespace Engine {
 class Template;
-class SpriteRenderer;
 } // namespace Engine
 
 namespace Quillmoor {

@@ -81,6 +81,10 @@ public:
     bool CanBuild() const;
     /// What build slot i costs now: its tower's grade 0 with the surcharge.
     float BuildCost(const TowerConfig& config) const;
+    /// What the selected node's upgrade button i costs now: "4b" (button 2) two grades up, the others one.
+    float NodeUpgradeCost(int upgradeButton) const;
+    /// What selling the selected node's tower as it stands returns.
+    float NodeSellCost() const;
     bool ReplaceEffectLive() const;
 
     Engine::Ref<Engine::SceneObject> TowerRadius;

@@ -19,7 +19,6 @@ class Image;
 class RectTransform;
 class SceneObject;
 class Text;
-class Transform;
 } // namespace Engine
 
 namespace Quillmoor {
@@ -71,7 +70,7 @@ public:
     }
     void Construct(LocalizationService& localizationService, IPersistentProgressService& progressService);
 
-    void Init(Engine::Transform* target, const std::vector<LevelLinks::GroupInfo>& enemyGroups);
+    void Init(Engine::SceneObject* target, const std::vector<LevelLinks::GroupInfo>& enemyGroups);
     void UpdateImage(float fillAmount);
     void ShowInfoPanel();
     void CloseInfoPanel();
@@ -114,10 +113,10 @@ public:
 
     void Init(float timeBtwWaves);
     void InitTimers(const std::vector<LevelLinks::GroupInfo>& groups,
-                    const std::vector<Engine::Transform*>& spawnPoints);
+                    const std::vector<Engine::SceneObject*>& spawnPoints);
     /// groups absent: the wave is called at once, without bonus.
     void StartCountdown(const std::vector<LevelLinks::GroupInfo>* groups,
-                        const std::vector<Engine::Transform*>& spawnPoints);
+                        const std::vector<Engine::SceneObject*>& spawnPoints);
     void NotifyTimerOver();
     void CheckEarlyWaveMoney();
     void StopTimer();
