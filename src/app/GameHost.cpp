@@ -33,6 +33,7 @@
 #include "ui/windows/WindowComponents.h"
 #include "ui/level/LevelUiComponents.h"
 #include "world/WorldComponents.h"
+#include "world/input/InputComponents.h"
 
 #include <chrono>
 
@@ -52,6 +53,7 @@ void RegisterEverything() {
     RegisterFlowComponents();
     RegisterWindowComponents();
     RegisterWorldComponents();
+    RegisterInputComponents();
     RegisterLevelUiComponents();
 }
 

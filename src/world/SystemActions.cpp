@@ -1,17 +1,14 @@
 #include "world/SystemActions.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "infrastructure/services/IGameStateMachine.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMainMenuState.h"
 #include "infrastructure/states/LoadMapMenuState.h"
+#include "world/Stats.h"
 
 namespace Quillmoor {
-
-namespace {
-constexpr float DefaultGameSpeed = 1;
-}
 
 SystemActions::SystemActions(IGameStateMachine& gameStateMachine, IStaticDataService& staticDataService)
     : _gameStateMachine(&gameStateMachine), _staticDataService(&staticDataService) {}
@@ -21,18 +18,17 @@ void SystemActions::Restart() {
 }
 
 void SystemActions::LoadLevelByID(LevelID levelID) {
-    Engine::Time::SetTimeScale(DefaultGameSpeed);
-    // Levels have no loading state yet; the request is said rather than dropped.
-    Engine::Log::Warning("no level can be loaded yet (asked for {})", NameOf(levelID));
+    Stats::DefaultGameSpeed();
+    _gameStateMachine->Enter<LoadLevelState, LevelID>(levelID);
 }
 
 void SystemActions::LoadLevelSelectMenu() {
-    Engine::Time::SetTimeScale(DefaultGameSpeed);
+    Stats::DefaultGameSpeed();
     _gameStateMachine->Enter<LoadMapMenuState>();
 }
 
 void SystemActions::LoadMainMenu() {
-    Engine::Time::SetTimeScale(DefaultGameSpeed);
+    Stats::DefaultGameSpeed();
     _gameStateMachine->Enter<LoadMainMenuState>();
 }
 
@@ -41,7 +37,7 @@ void SystemActions::PauseGame() {
 }
 
 void SystemActions::ResumeGame() {
-    Engine::Time::SetTimeScale(DefaultGameSpeed);
+    Engine::Time::SetTimeScale(Stats::CurrentGameSpeed());
 }
 
 } // namespace Quillmoor

@@ -1,6 +1,7 @@
 #pragma once
 // The scene switches that windows and buttons ask for (the main menu, the map, a level, a restart) and the pause
-// that only stops the clock. Every switch puts the game back to normal speed first.
+// that only stops the clock. Every switch puts the game back to normal speed first; a resume goes back to the
+// speed the player chose.
 
 #include "infrastructure/data/Enums.h"
 

@@ -50,7 +50,7 @@ class Configuration : public testing::Test {
 protected:
     void SetUp() override {
         RegisterStaticDataRecords();
-        Engine::Assets::SetRoot(std::filesystem::path(__FILE__).parent_path() / "records");
+        Engine::Assets::SetRoot(std::filesystem::path(QUILLMOOR_TESTS_DIR) / "game" / "records");
     }
     void TearDown() override { Engine::Assets::ReleaseAll(); }
 

@@ -94,6 +94,8 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<INotificationService, NoNotifications>(container);
     Bind<ITutorialService, NoTutorials>(container);
     Bind<IRandomEventsService, NoRandomEvents>(container);
+    Bind<ICutSceneService, NoCutScenes>(container);
+    Bind<IPortalAbility, NoPortalAbility>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);
     Bind<IWindowService, WindowService>(container);

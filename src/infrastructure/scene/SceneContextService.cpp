@@ -1,5 +1,6 @@
 #include "infrastructure/scene/SceneContextService.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -27,9 +28,21 @@ bool Walk(const std::function<bool(Engine::SceneObject&)>& visit) {
     return false;
 }
 
+// The component's own type or a described base of it has this name: the level input is a TouchInput or a
+// PCInput, registered under BaseInput.
+bool IsOfType(const Engine::Component& component, std::string_view typeName) {
+    if (component.TypeName() == typeName)
+        return true;
+    const Engine::TypeDescription* type = Engine::ComponentRegistry::Instance().FindFor(component);
+    for (; type; type = type->base)
+        if (type->name == typeName)
+            return true;
+    return false;
+}
+
 Engine::Component* FindComponent(std::string_view typeName, Engine::SceneObject& object) {
     for (size_t i = 0; i < object.ComponentCount(); ++i)
-        if (object.ComponentAt(i)->TypeName() == typeName)
+        if (IsOfType(*object.ComponentAt(i), typeName))
             return object.ComponentAt(i);
     return nullptr;
 }

@@ -1,12 +1,22 @@
 #pragma once
 // The random events of a level: wind, calls and gifts.
 
+#include "engine/core/Object.h"
+
+namespace Engine {
+class SceneObject;
+}
+
 namespace Quillmoor {
 
 class IRandomEventsService {
 public:
     virtual ~IRandomEventsService() = default;
     virtual void CleanUp() = 0;
+    /// Entering a level: arms the events that the current level has reached.
+    virtual void CheckRandomEvents() {}
+    /// The random-call window while it is open; the level camera holds still meanwhile.
+    virtual Engine::Ref<Engine::SceneObject> RandomCallWindow() const { return {}; }
 };
 
 } // namespace Quillmoor

@@ -1,6 +1,8 @@
 #include "infrastructure/states/GameStateMachine.h"
 
 #include "infrastructure/states/BootstrapState.h"
+#include "infrastructure/states/GameLoopState.h"
+#include "infrastructure/states/LoadLevelState.h"
 #include "infrastructure/states/LoadMainMenuState.h"
 #include "infrastructure/states/LoadMapMenuState.h"
 
@@ -13,10 +15,10 @@ GameStateMachine::GameStateMachine(ISceneLoader& sceneLoader, IPersistentProgres
                                    ISaveLoadService& saveLoadService, IUIFactory& uiFactory,
                                    IStaticDataService& staticDataService, ITalentService& talentService,
                                    ISoundService& soundService, ITutorialService& tutorialService,
-                                   ISceneContextService& sceneContextService, IRandomEventsService&, IAssetProvider&,
-                                   IAchievementsService& achievementsService, INotificationService& notificationService,
-                                   IGlobalInputService& globalInputService, LocalizationService& localizationService,
-                                   Engine::Device& device) {
+                                   ISceneContextService& sceneContextService, IRandomEventsService& randomEventsService,
+                                   IAssetProvider& assetProvider, IAchievementsService& achievementsService,
+                                   INotificationService& notificationService, IGlobalInputService& globalInputService,
+                                   LocalizationService& localizationService, Engine::Device& device) {
     _states[typeid(BootstrapState)] = std::make_unique<BootstrapState>(
         *this, staticDataService, progressService, saveLoadService, talentService, uiFactory, soundService,
         achievementsService, globalInputService, localizationService, device);
@@ -24,6 +26,10 @@ GameStateMachine::GameStateMachine(ISceneLoader& sceneLoader, IPersistentProgres
     _states[typeid(LoadMapMenuState)] =
         std::make_unique<LoadMapMenuState>(*this, sceneLoader, uiFactory, staticDataService, soundService,
                                            tutorialService, sceneContextService, saveLoadService, notificationService);
+    _states[typeid(LoadLevelState)] = std::make_unique<LoadLevelState>(
+        *this, sceneLoader, staticDataService, talentService, soundService, sceneContextService, uiFactory);
+    _states[typeid(GameLoopState)] = std::make_unique<GameLoopState>(
+        *this, uiFactory, tutorialService, soundService, randomEventsService, sceneContextService, assetProvider);
 }
 
 GameStateMachine::GameStateMachine(States states) {

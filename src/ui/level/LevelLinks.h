@@ -81,12 +81,12 @@ std::vector<TowerNode*> SceneNodes();
 /// What the menu needs of the tower standing on a node.
 struct NodeTower {
     bool exists = false;
-    bool facade = false;                    // stands in for the tower it created
+    bool facade = false;                       // stands in for the tower it created
     const TowerConfig* actualConfig = nullptr; // behind a facade: the created tower's configuration
-    bool ownAction = false;                 // the node's tower itself has a tower action
-    bool actualAction = false;              // the tower behind the facade has one
-    bool totem = false;                     // the acting tower (behind a facade or not) is a totem
-    bool roadAction = false;                // the acting tower chooses a road tile
+    bool ownAction = false;                    // the node's tower itself has a tower action
+    bool actualAction = false;                 // the tower behind the facade has one
+    bool totem = false;                        // the acting tower (behind a facade or not) is a totem
+    bool roadAction = false;                   // the acting tower chooses a road tile
 };
 NodeTower TowerOn(const TowerNode& node);
 /// The totem acting on a node: its current boost, and a switch to another.

@@ -27,7 +27,22 @@ void LevelField::Build() {
     Engine::SceneObject& root = Owner();
     LevelBuilder::Build(map, root);
     auto* stages = GetWorld().CreateObject("Stages", &root);
-    stages->AddComponent<LevelAnimator>()->Setup(map.Stages(), root);
+    std::vector<LevelAnimState> animStates;
+    for (const LevelStage& stage : map.Stages()) {
+        LevelAnimState& state = animStates.emplace_back();
+        auto addPath = [&](char path, bool open) {
+            PathAnimParameters& parameters = state.Paths().emplace_back();
+            parameters.SetPathParent(root.Find("Roads/" + LevelBuilder::PathName(path)));
+            parameters.SetPathActive(open);
+        };
+        for (char path : stage.open)
+            addPath(path, true);
+        for (char path : stage.close)
+            addPath(path, false);
+        for (char group : stage.reveal)
+            state.Nodes().emplace_back().SetNodeParent(root.Find("Nodes/" + LevelBuilder::NodeGroupName(group)));
+    }
+    stages->AddComponent<LevelAnimator>()->SetStages(std::move(animStates));
     if (auto* field = root.GetComponent<GameFieldVisual>())
         field->SetHpBarsContainer(root.Find("HpBars"));
     if (_updateBehaviourService)

@@ -1,0 +1,1 @@
+#include "infrastructure/factories/TowerFactory.h"

@@ -1,0 +1,16 @@
+#include "infrastructure/states/GameLoopState.h"
+
+namespace Quillmoor {
+
+GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFactory, ITutorialService& tutorialService,
+                             ISoundService& soundService, IRandomEventsService& randomEventsService,
+                             ISceneContextService& sceneContextService, IAssetProvider& assetProvider)
+    : _stateMachine(stateMachine), _uiFactory(uiFactory), _tutorialService(tutorialService),
+      _soundService(soundService), _randomEventsService(randomEventsService), _sceneContextService(sceneContextService),
+      _assetProvider(assetProvider) {}
+
+// Provisional until the level's objects are wired.
+void GameLoopState::Enter() {}
+void GameLoopState::Exit() {}
+
+} // namespace Quillmoor

@@ -1,0 +1,67 @@
+#pragma once
+// Brings a level to life: loads its scene behind the loading screen while the shop's towers and the level's
+// enemies are preloaded, then sets up the scene's key objects in a fixed order and enters the game loop.
+
+#include "infrastructure/data/Enums.h"
+#include "infrastructure/states/IState.h"
+
+#include "engine/core/Coroutine.h"
+
+#include <memory>
+#include <string>
+
+namespace Quillmoor {
+
+class IGameStateMachine;
+class ISceneLoader;
+class IStaticDataService;
+class ITalentService;
+class ISoundService;
+class ISceneContextService;
+class IUIFactory;
+class LevelStaticData;
+
+/// The level's objects that the loaded step sets up, in its order. The level scene's own objects answer it;
+/// each step is skipped when the scene lacks its object.
+class ILevelSetup {
+public:
+    virtual ~ILevelSetup() = default;
+    virtual void InitActiveHUD() = 0;
+    virtual void InitNonInteractiveHUD() = 0;
+    virtual void InitTowerConstructor() = 0;
+    virtual void InitShop() = 0;
+    virtual void InitNodeActions() = 0;
+};
+
+class LoadLevelState : public IPayloadedState<LevelID>, public IPayloadedState<std::string> {
+public:
+    LoadLevelState(IGameStateMachine& stateMachine, ISceneLoader& sceneLoader, IStaticDataService& staticDataService,
+                   ITalentService& talentService, ISoundService& soundService,
+                   ISceneContextService& sceneContextService, IUIFactory& uiFactory);
+
+    void Enter(LevelID id) override;
+    /// A level named by its scene name; one that is no level id leaves the current level as it was.
+    void Enter(std::string scene) override;
+    void Exit() override {}
+
+    /// The record of the level loaded last; null when it has none.
+    const std::shared_ptr<LevelStaticData>& LevelData() const { return _levelStaticData; }
+    /// Where the interface of the level is set up; the level's scene supplies it.
+    static inline ILevelSetup* LevelSetup = nullptr;
+
+private:
+    void OnLoaded();
+    Engine::Task<void> Preload(LevelID id);
+
+    IGameStateMachine& _stateMachine;
+    ISceneLoader& _sceneLoader;
+    IStaticDataService& _staticDataService;
+    ITalentService& _talentService;
+    ISoundService& _soundService;
+    ISceneContextService& _sceneContext;
+    IUIFactory& _uiFactory;
+    std::shared_ptr<LevelStaticData> _levelStaticData;
+    Engine::Task<void> _preload;
+};
+
+} // namespace Quillmoor

@@ -1,0 +1,51 @@
+#pragma once
+// What a tower of some families hands to the tower of the same family that replaces it on its node: a firewall
+// its burning road tiles, a moderator its defenders' gathering point, a totem its chosen stat and the turn of its
+// icon. The tower factory asks for it before the old tower goes. The families fill these in.
+
+#include "towers/TowerEntity.h"
+
+#include "infrastructure/data/Enums.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace Quillmoor {
+
+class RoadBehavior;
+
+class FirewallTower : public TowerEntity {
+public:
+    /// The road tiles that this tower's fires cover.
+    virtual std::vector<Engine::Ref<RoadBehavior>> GetDataToUpgrade() const = 0;
+    virtual void ReceiveUpgradeData(std::vector<Engine::Ref<RoadBehavior>> roads) = 0;
+};
+
+class ModeratorTowerActionComponent {
+public:
+    virtual ~ModeratorTowerActionComponent() = default;
+    /// Where the player set the defenders' gathering point; none while it was never set.
+    virtual std::optional<glm::vec3> GetDataToUpgrade() const = 0;
+    virtual void ReceiveDataToUpgrade(std::optional<glm::vec3> point) = 0;
+};
+
+class ModeratorTowerEntity : public TowerEntity {
+public:
+    virtual ModeratorTowerActionComponent* ActionComponent() const = 0;
+};
+
+struct TotemUpgradeData {
+    StatName CurrentStat = StatName::Damage;
+    glm::quat IconRotation{1, 0, 0, 0};
+};
+
+class TotemTower : public TowerEntity {
+public:
+    virtual TotemUpgradeData GetDataToUpgrade() const = 0;
+    virtual void ReceiveUpgradeData(TotemUpgradeData data) = 0;
+};
+
+} // namespace Quillmoor

@@ -1,0 +1,1 @@
+#include "towers/components/TowerParts.h"

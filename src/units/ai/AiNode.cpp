@@ -1,0 +1,1 @@
+#include "units/ai/AiNode.h"

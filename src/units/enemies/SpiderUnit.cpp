@@ -1,0 +1,1 @@
+#include "units/enemies/SpiderUnit.h"
