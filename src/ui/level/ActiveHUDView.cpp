@@ -13,13 +13,16 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/progress/PlayerProgress.h"
+#include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/level/AbilityContainerView.h"
 #include "ui/level/LevelLinks.h"
+#include "ui/level/NonInteractiveHUDView.h"
 #include "ui/level/WaveTimers.h"
 #include "world/SystemActions.h"
 
@@ -196,10 +199,10 @@ void ActiveHUDView::DetachEscape() {
     _globalInput->OnEscapeButtonPressed.Remove(this, &ActiveHUDView::HandleEscapePressed);
 }
 
-void ActiveHUDView::InitWaveTimers(const std::vector<EnemyGroup>& enemies,
+void ActiveHUDView::InitWaveTimers(const std::vector<EnemyGroup>* enemies,
                                    const std::vector<EnemySpawnPoint*>& spawnPoints) {
-    if (auto* timers = _timersContainer.Get())
-        timers->InitTimers(LevelLinks::Groups(enemies), SpawnPointObjects(spawnPoints));
+    if (auto* timers = _timersContainer.Get(); timers && enemies)
+        timers->InitTimers(LevelLinks::Groups(*enemies), SpawnPointObjects(spawnPoints));
 }
 
 void ActiveHUDView::StartTimers(const std::vector<EnemyGroup>* enemies,
@@ -251,6 +254,30 @@ void ActiveHUDView::HandleEscapePressed() {
         return;
     if (auto* button = _settingsButton.Get())
         button->OnClick();
+}
+
+// ---- the spawner's view of both displays ----
+
+void HUDWaveDisplay::InitWaveTimers(const std::vector<EnemyGroup>* groups,
+                                    const std::vector<EnemySpawnPoint*>& spawnPoints) {
+    if (auto* hud = _activeHUD.Get())
+        hud->InitWaveTimers(groups, spawnPoints);
+}
+
+void HUDWaveDisplay::StartTimers(const std::vector<EnemyGroup>* groups,
+                                 const std::vector<EnemySpawnPoint*>& spawnPoints) {
+    if (auto* hud = _activeHUD.Get())
+        hud->StartTimers(groups, spawnPoints);
+}
+
+void HUDWaveDisplay::SetLastWave(int wavesCount) {
+    if (auto* hud = _passiveHUD.Get())
+        hud->SetLastWave(wavesCount);
+}
+
+void HUDWaveDisplay::UpdateCurrentWave(int waveIndex) {
+    if (auto* hud = _passiveHUD.Get())
+        hud->UpdateCurrentWave(waveIndex);
 }
 
 // ---- debug aids ----

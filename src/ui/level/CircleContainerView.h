@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "infrastructure/data/Enums.h"
-#include "infrastructure/states/IState.h"
+#include "world/input/InputStates.h"
 
 #include <glm/vec4.hpp>
 
@@ -38,9 +38,9 @@ class ReplaceBehavior;
 class TotemActionBehavior;
 
 /// A state of the circle: which button group it shows. Nothing ticks them.
-class CircleMenuState : public IState {
+class CircleMenuState : public Input::IState {
 public:
-    virtual void Tick() {}
+    void Tick() override {}
 };
 
 class BuildState : public CircleMenuState {

@@ -3,87 +3,78 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "infrastructure/data/LevelStaticData.h"
+#include "towers/TowerActions.h"
+#include "towers/TowerEntity.h"
+#include "towers/UpgradeHandOver.h"
+#include "world/Stats.h"
 #include "world/TowerNode.h"
+#include "world/input/IGameInputStateMachine.h"
+#include "world/waves/EnemySpawnPoint.h"
+#include "world/waves/WaveSpawner.h"
 
-// Until the level's stats, spawner, nodes and input speak for themselves, the interface keeps the least of them
-// here: the money and health of the level and an input that stays where it is put.
+// The nodes' building and the tower context's circle arrive with the towers; until then their calls here do
+// nothing, and the menus that lead to them still open, price and close.
 
 namespace Quillmoor::LevelLinks {
 
-namespace {
-
-struct Provisional {
-    int money = 0;
-    int health = 20;
-    float speed = 1;
-    InputState input = InputState::None;
-    Engine::Event<int> moneyChanged;
-};
-
-Provisional& Level() {
-    static Provisional level;
-    return level;
-}
-
-} // namespace
-
 int Money() {
-    return Level().money;
+    return Stats::Money();
 }
 void IncreaseMoney(int amount) {
-    amount = std::clamp(amount, 0, 9999);
-    Level().money = std::clamp(Level().money + amount, 0, 9999);
-    Level().moneyChanged(amount);
+    Stats::IncreaseMoney(amount);
 }
 int HealthPoints() {
-    return Level().health;
+    return Stats::HealthPoints();
 }
 int TimeBtsWaves() {
-    return 15;
+    return Stats::TimeBtsWaves();
 }
 int MoneyForEarlyWave() {
-    return 20;
+    return Stats::MoneyForEarlyWave();
 }
 bool IsInGameLoop() {
-    return true;
+    return Stats::IsInGameLoop();
 }
 float CurrentGameSpeed() {
-    return Level().speed;
+    return Stats::CurrentGameSpeed();
 }
 float DopaminePoints() {
-    return 0;
+    return Stats::DopaminePoints();
 }
 void SpeedUpGame() {
-    Level().speed = 2;
-    Engine::Time::SetTimeScale(2);
+    Stats::SpeedUpGame();
 }
 void DefaultGameSpeed() {
-    Level().speed = 1;
-    Engine::Time::SetTimeScale(1);
+    Stats::DefaultGameSpeed();
 }
 Engine::Event<int>& MoneyChanged() {
-    return Level().moneyChanged;
+    return Stats::OnMoneyChanged;
 }
 
 bool FirstWaveStarted() {
-    return false;
+    return WaveSpawner::FirstWaveStarted();
 }
 bool SpawnerEnded() {
-    return false;
+    return WaveSpawner::CurrentState() == WaveSpawner::WaveSpawnerState::End;
 }
-std::vector<GroupInfo> Groups(const std::vector<EnemyGroup>&) {
-    return {};
+std::vector<GroupInfo> Groups(const std::vector<EnemyGroup>& groups) {
+    std::vector<GroupInfo> info;
+    for (const EnemyGroup& group : groups)
+        info.push_back({group.SpawnPoint(), group.Enemy().enemyType, group.Enemy().amount});
+    return info;
 }
-Engine::SceneObject* SpawnPointObject(EnemySpawnPoint*) {
-    return nullptr;
+Engine::SceneObject* SpawnPointObject(EnemySpawnPoint* spawnPoint) {
+    return spawnPoint ? &spawnPoint->Owner() : nullptr;
 }
 
-int NodeGradeIndex(const TowerNode&) {
-    return 0;
+int NodeGradeIndex(const TowerNode& node) {
+    return node.TowerGradeIndex();
 }
-const TowerConfig* NodeConfig(const TowerNode&) {
-    return nullptr;
+const TowerConfig* NodeConfig(const TowerNode& node) {
+    const auto& config = node.CurrentTowerConfig();
+    return config ? &*config : nullptr;
 }
 glm::vec3 NodePosition(const TowerNode& node) {
     return node.GetTransform().Position();
@@ -99,22 +90,85 @@ void ReplaceTower(TowerNode&, int) {}
 void NodeActivated(TowerNode&) {}
 void NodeIdle(TowerNode&) {}
 void NodeExit(TowerNode&) {}
+
 std::vector<TowerNode*> SceneNodes() {
-    return {};
+    std::vector<TowerNode*> nodes;
+    if (!Engine::World::Exists())
+        return nodes;
+    Engine::World& world = Engine::World::Current();
+    for (size_t i = 0; i < world.RootCount(); ++i)
+        for (TowerNode* node : world.Root(i)->GetComponentsInChildren<TowerNode>(true))
+            nodes.push_back(node);
+    return nodes;
 }
 
-NodeTower TowerOn(const TowerNode&) {
-    return {};
+namespace {
+
+template <class T>
+T* Part(TowerEntity* tower) {
+    if (!tower)
+        return nullptr;
+    if (auto* own = dynamic_cast<T*>(tower))
+        return own;
+    return tower->Owner().GetComponentInChildren<T>(true);
 }
-StatName TotemCurrentStat(const TowerNode&) {
-    return StatName::Damage;
+
+TowerEntity* TowerOf(const TowerNode&) {
+    return nullptr; // the node's tower is read once nodes build
 }
-Engine::Ref<Engine::Component> TotemOn(const TowerNode&) {
-    return {};
+
+TowerEntity* ActingTower(const TowerNode& node) {
+    TowerEntity* tower = TowerOf(node);
+    if (auto* facade = dynamic_cast<IFacadeTower*>(tower))
+        if (TowerEntity* actual = facade->ActualTower())
+            return actual;
+    return tower;
 }
-void TotemStartBoost(const Engine::Ref<Engine::Component>&, StatName) {}
-bool IsFirewallGrade(const TowerStaticData*, int) {
-    return false;
+
+} // namespace
+
+NodeTower TowerOn(const TowerNode& node) {
+    NodeTower info;
+    TowerEntity* tower = TowerOf(node);
+    if (!tower)
+        return info;
+    info.exists = true;
+    if (auto* facade = dynamic_cast<IFacadeTower*>(tower)) {
+        info.facade = true;
+        info.actualConfig = facade->ActualTowerConfig();
+        info.actualAction = Part<ITowerAction>(facade->ActualTower()) != nullptr;
+    }
+    info.ownAction = Part<ITowerAction>(tower) != nullptr;
+    TowerEntity* acting = ActingTower(node);
+    info.totem = dynamic_cast<TotemTower*>(acting) != nullptr;
+    info.roadAction = Part<IRoadAction>(acting) != nullptr;
+    return info;
+}
+
+StatName TotemCurrentStat(const TowerNode& node) {
+    auto* totem = dynamic_cast<TotemTower*>(ActingTower(node));
+    return totem ? totem->GetDataToUpgrade().CurrentStat : StatName::Damage;
+}
+
+Engine::Ref<Engine::Component> TotemOn(const TowerNode& node) {
+    auto* totem = dynamic_cast<TotemTower*>(ActingTower(node));
+    return Engine::Ref<Engine::Component>(static_cast<Engine::Component*>(totem));
+}
+
+void TotemStartBoost(const Engine::Ref<Engine::Component>& totem, StatName stat) {
+    auto* tower = dynamic_cast<TotemTower*>(totem.Get());
+    if (!tower)
+        return;
+    TotemUpgradeData data = tower->GetDataToUpgrade();
+    data.CurrentStat = stat;
+    tower->ReceiveUpgradeData(data);
+}
+
+bool IsFirewallGrade(const TowerStaticData* tower, int gradeIndex) {
+    if (!tower || gradeIndex < 0 || size_t(gradeIndex) >= tower->GradesStaticData().size())
+        return false;
+    const auto& family = tower->GradesStaticData()[size_t(gradeIndex)].PrefabStaticData();
+    return family && family->KindName().find("Firewall") != std::string_view::npos;
 }
 
 void InitTowerRadius(TowerContext&, TowerConstructor&) {}
@@ -124,14 +178,25 @@ void ShowTowerActionRadius(TowerContext&, const TowerStaticData*, int) {}
 void HideTowerContext(TowerContext&, const TowerStaticData*, int) {}
 void ShowAvailableRoads(TowerContext&) {}
 
+// The input's states are switched by the menus; while the input cannot be switched from here the menus keep
+// the state they asked for, so that they read back what they set.
+namespace {
+InputState& AskedInput() {
+    static InputState state = InputState::None;
+    return state;
+}
+} // namespace
+
 void InitInput(IGameInputStateMachine&) {
-    Level().input = InputState::Main;
+    AskedInput() = InputState::Main;
 }
+
 void SwitchInput(IGameInputStateMachine&, InputState state) {
-    Level().input = state;
+    AskedInput() = state;
 }
+
 InputState ActiveInput(IGameInputStateMachine&) {
-    return Level().input;
+    return AskedInput();
 }
 
 void SpawnFlyingMessage(const Engine::AssetKey<Engine::Template>&, glm::vec3, Engine::SceneObject*,
