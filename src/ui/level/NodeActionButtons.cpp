@@ -193,6 +193,9 @@ void BuildTowerButton::SetPortrait(const std::string& modelKey) {
     if (drawn)
         portrait->SetTexture(Engine::Portraits::Get(modelKey));
     portrait->Owner().SetActive(drawn); // without a model its icon shows instead
+    for (auto* image : Owner().GetComponentsInChildren<Engine::Image>(true))
+        if (image->Owner().Name() == "Icon")
+            image->Owner().SetActive(!drawn);
 }
 
 void BuildTowerButton::SetButtonText(float text) {
