@@ -152,7 +152,15 @@ bool NodeActionsButton::Usable() const {
 }
 
 Engine::Ref<Engine::Text> NodeActionsButton::FirstActiveText() const {
-    return Engine::Ref<Engine::Text>(Owner().GetComponentInChildren<Engine::Text>(false));
+    // Switched on below the button, whatever the menu around it is doing now.
+    for (auto* text : Owner().GetComponentsInChildren<Engine::Text>(true)) {
+        bool on = true;
+        for (Engine::SceneObject* up = &text->Owner(); up && up != &Owner(); up = up->Parent())
+            on = on && up->ActiveSelf();
+        if (on)
+            return Engine::Ref<Engine::Text>(text);
+    }
+    return {};
 }
 
 // ---- build ----

@@ -49,6 +49,8 @@ public:
     static void Describe(Engine::Fields<TowerConstructor>& fields);
 
     void Construct(NodeActionsView& nodeActions, TowerContext& towerContext);
+    /// A level without range previews: nothing shows a circle or lights roads.
+    void Construct(NodeActionsView& nodeActions) { _nodeActions = &nodeActions; }
     void Init();
 
     void SelectNode(TowerNode& towerNode, const TowerConfig* towerConfig);
