@@ -121,13 +121,14 @@ void PlayerStatsContainer::SpawnSpamMessage(glm::vec3 spawnPosition, int damageT
     glm::vec3 screen{0};
     if (Engine::Camera* camera = Engine::Camera::Main())
         screen = camera->WorldToScreenPoint(spawnPosition);
+    // The health as it will be once the caller has lowered it, shown when this message lands.
+    _hpHistory.push_back(LevelLinks::HealthPoints() - damageToBase);
     Engine::Ref<PlayerStatsContainer> self(this);
     LevelLinks::SpawnFlyingMessage(_spamMessagePrefab, {screen.x, screen.y, 0}, Owner().Parent(), _hpIconPos.Get(),
                                    [self, damageToBase] {
                                        if (auto* container = self.Get())
                                            container->OnComplete(damageToBase);
                                    });
-    _hpHistory.push_back(LevelLinks::HealthPoints() - damageToBase);
 }
 
 void PlayerStatsContainer::OnComplete(int damage) {
