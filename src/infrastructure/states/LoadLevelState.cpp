@@ -10,7 +10,10 @@ LoadLevelState::LoadLevelState(IGameStateMachine& stateMachine, ISceneLoader& sc
                                IUIFactory& uiFactory)
     : _stateMachine(stateMachine), _sceneLoader(sceneLoader), _staticDataService(staticDataService),
       _talentService(talentService), _soundService(soundService), _sceneContext(sceneContextService),
-      _uiFactory(uiFactory) {}
+      _uiFactory(uiFactory) {
+    (void)_stateMachine, (void)_sceneLoader, (void)_staticDataService, (void)_talentService, (void)_soundService,
+        (void)_sceneContext, (void)_uiFactory;
+}
 
 // Provisional until the level's objects are wired: the request is said rather than dropped.
 void LoadLevelState::Enter(LevelID id) {
