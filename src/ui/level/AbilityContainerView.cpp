@@ -2,8 +2,8 @@
 
 namespace Quillmoor {
 
-void AbilityContainerView::Init(IPersistentProgressService&, GameFieldVisual*, IGameInputStateMachine*,
-                                ITalentService&, ISoundService&, IStaticDataService&) {
+void AbilityContainerView::Init(IPersistentProgressService&, GameFieldVisual*, IGameInputStateMachine*, ITalentService&,
+                                ISoundService&, IStaticDataService&) {
     _fillAmountBoost = 0;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/level/ActiveHUDView.h"
 
-#include "engine/core/Time.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"
@@ -13,12 +13,12 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/progress/PlayerProgress.h"
-#include "infrastructure/services/ISaveLoadService.h"
-#include "infrastructure/services/ISoundService.h"
-#include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
+#include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/level/AbilityContainerView.h"
 #include "ui/level/LevelLinks.h"
@@ -132,8 +132,8 @@ void ActiveHUDView::Describe(Engine::Fields<ActiveHUDView>& fields) {
 void ActiveHUDView::Construct(IPersistentProgressService& progressService, IStaticDataService& staticDataService,
                               IWindowService& windowService, GameFieldVisual& gameFieldVisual,
                               IGameInputStateMachine& gameInputStateMachine, ISaveLoadService& saveLoadService,
-                              ITalentService& talentService, SystemActions& systemActions,
-                              ISoundService& soundService, IGlobalInputService& globalInput) {
+                              ITalentService& talentService, SystemActions& systemActions, ISoundService& soundService,
+                              IGlobalInputService& globalInput) {
     _progressService = &progressService;
     _staticDataService = &staticDataService;
     _windowService = &windowService;

@@ -75,8 +75,8 @@ void TotemActionState::Exit() {
 }
 
 CircleMenuStateMachine::CircleMenuStateMachine(BuildBehavior& buildBehavior, UpgradeBehavior& upgradeBehavior,
-                                               TotemActionBehavior& totemActionBehavior,
-                                               TowerConstructor& constructor, PlayerTowersProgress& progress) {
+                                               TotemActionBehavior& totemActionBehavior, TowerConstructor& constructor,
+                                               PlayerTowersProgress& progress) {
     _states[typeid(BuildState)] = std::make_unique<BuildState>(buildBehavior);
     _states[typeid(UpgradeState)] = std::make_unique<UpgradeState>(upgradeBehavior, constructor, progress);
     _states[typeid(NonUpgradableState)] = std::make_unique<NonUpgradableState>(upgradeBehavior);
@@ -94,9 +94,8 @@ void CircleContainerView::Describe(Engine::Fields<CircleContainerView>& fields) 
 }
 
 void CircleContainerView::Init(Shop& shop, TowerConstructor& towerConstructor,
-                               DescriptionContainerView& descriptionContainer,
-                               LocalizationService& localizationService, IStaticDataService& staticDataService,
-                               PlayerProgress& progressServiceProgress) {
+                               DescriptionContainerView& descriptionContainer, LocalizationService& localizationService,
+                               IStaticDataService& staticDataService, PlayerProgress& progressServiceProgress) {
     _towerConstructor = &towerConstructor;
     _progress = &progressServiceProgress.TowersProgress;
     _staticDataService = &staticDataService;
@@ -111,10 +110,11 @@ void CircleContainerView::Init(Shop& shop, TowerConstructor& towerConstructor,
     Engine::SceneObject& circle = Owner();
     auto* actionButton = circle.GetComponentInChildren<TowerActionButton>(true);
     _behaviorData = std::make_unique<BehaviorData>(
-        circle.GetComponentsInChildren<BuildTowerButton>(true), circle.GetComponentsInChildren<UpgradeTowerButton>(true),
-        circle.GetComponentInChildren<SellTowerButton>(true), circle.GetComponentInChildren<ReplaceTowerButton>(true),
-        actionButton, shop, towerConstructor, descriptionContainer, shop.TowersInShop(), paddings,
-        _paddingPressedColor, circle.GetComponentsInChildren<TotemActionButton>(true));
+        circle.GetComponentsInChildren<BuildTowerButton>(true),
+        circle.GetComponentsInChildren<UpgradeTowerButton>(true), circle.GetComponentInChildren<SellTowerButton>(true),
+        circle.GetComponentInChildren<ReplaceTowerButton>(true), actionButton, shop, towerConstructor,
+        descriptionContainer, shop.TowersInShop(), paddings, _paddingPressedColor,
+        circle.GetComponentsInChildren<TotemActionButton>(true));
     if (actionButton)
         actionButton->HideButton();
 

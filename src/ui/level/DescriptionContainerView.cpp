@@ -112,8 +112,8 @@ DescriptionTexts DescriptionContainerView::LocalizedTexts(TowerID towerID, int g
 
     DescriptionTexts result;
     result.title = texts("LEVEL/" + actionName);
-    result.towerName = "<b>" + texts("TOWERS/" + towerName) + "</b> " +
-                       texts("LEVEL/LVL", "gradeIndex", GradeLabel(gradeIndex));
+    result.towerName =
+        "<b>" + texts("TOWERS/" + towerName) + "</b> " + texts("LEVEL/LVL", "gradeIndex", GradeLabel(gradeIndex));
     std::erase(result.towerName, '\r');
 
     if (action == NodeAction::Sell || action == NodeAction::Replace) {

@@ -38,7 +38,8 @@ void ActionMarkerContainerView::SpawnCrossMarker() {
 
 void ActionMarker::Awake() {
     if (!_spriteRenderer)
-        _spriteRenderer = Engine::Ref<Engine::SpriteRenderer>(Owner().GetComponentInChildren<Engine::SpriteRenderer>(true));
+        _spriteRenderer =
+            Engine::Ref<Engine::SpriteRenderer>(Owner().GetComponentInChildren<Engine::SpriteRenderer>(true));
     if (auto* sprite = _spriteRenderer.Get())
         _defaultScale = sprite->Owner().GetTransform().LocalScale();
 }

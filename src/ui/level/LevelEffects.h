@@ -3,9 +3,9 @@
 // drop, and the check or cross that pops up under the pointer to answer a tap on a road.
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
 #include <glm/vec3.hpp>

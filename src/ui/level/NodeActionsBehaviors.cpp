@@ -12,12 +12,12 @@
 
 namespace Quillmoor {
 
-BehaviorData::BehaviorData(std::vector<BuildTowerButton*> buildButtons,
-                           std::vector<UpgradeTowerButton*> upgradeButtons, SellTowerButton* sellTowerButton,
-                           ReplaceTowerButton* replaceTowerButton, TowerActionButton* actionButton, Shop& shop,
-                           TowerConstructor& towerConstructor, DescriptionContainerView& descriptionContainer,
-                           const std::vector<TowerConfig>& towersInShop, std::vector<Engine::Image*> paddings,
-                           glm::vec4 paddingPressedColor, std::vector<TotemActionButton*> totemActionButtons)
+BehaviorData::BehaviorData(std::vector<BuildTowerButton*> buildButtons, std::vector<UpgradeTowerButton*> upgradeButtons,
+                           SellTowerButton* sellTowerButton, ReplaceTowerButton* replaceTowerButton,
+                           TowerActionButton* actionButton, Shop& shop, TowerConstructor& towerConstructor,
+                           DescriptionContainerView& descriptionContainer, const std::vector<TowerConfig>& towersInShop,
+                           std::vector<Engine::Image*> paddings, glm::vec4 paddingPressedColor,
+                           std::vector<TotemActionButton*> totemActionButtons)
     : _buildButtons(std::move(buildButtons)), _upgradeButtons(std::move(upgradeButtons)),
       _sellTowerButton(sellTowerButton), _replaceTowerButton(replaceTowerButton), _actionButton(actionButton),
       _shop(shop), _towerConstructor(towerConstructor), _descriptionContainer(descriptionContainer),
@@ -386,11 +386,20 @@ void TotemActionBehavior::CheckTotemActiveStat() {
         return;
     int disabled = -1;
     switch (LevelLinks::TotemCurrentStat(*node)) {
-    case StatName::Damage: disabled = 0; break;
-    case StatName::AttackSpeed: disabled = 1; break;
-    case StatName::CritChance: disabled = 2; break;
-    case StatName::Range: disabled = 3; break;
-    default: break;
+    case StatName::Damage:
+        disabled = 0;
+        break;
+    case StatName::AttackSpeed:
+        disabled = 1;
+        break;
+    case StatName::CritChance:
+        disabled = 2;
+        break;
+    case StatName::Range:
+        disabled = 3;
+        break;
+    default:
+        break;
     }
     if (disabled >= 0 && size_t(disabled) < _totemButtons.size())
         if (auto* b = _totemButtons[size_t(disabled)]->Button.Get())

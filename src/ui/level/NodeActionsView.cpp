@@ -1,7 +1,7 @@
 #include "ui/level/NodeActionsView.h"
 
-#include "engine/render/Camera.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"

@@ -20,8 +20,8 @@ namespace Quillmoor {
 
 namespace {
 
-constexpr float ReplaceJumpTime = 0.9f;    // the node's removal and build delay
-constexpr float ReplaceEffectLife = 2.5f;  // seconds the moving effect lingers after landing
+constexpr float ReplaceJumpTime = 0.9f;   // the node's removal and build delay
+constexpr float ReplaceEffectLife = 2.5f; // seconds the moving effect lingers after landing
 constexpr float ReplaceDoneLife = 1.5f;
 
 float GradeCostOf(const TowerStaticData* tower, int gradeIndex) {

@@ -184,8 +184,8 @@ Engine::Routine LevelLostWindow::MessagesRising(int target) {
     do {
         running += Engine::Time::UnscaledDeltaTime() * INCREASE_MESSAGES_RATIO;
         if (auto* text = _newMessagesText.Get())
-            text->SetText((*_localizationService)("LEVEL/DEFEAT MESSAGES", "randomValue",
-                                                  std::to_string(std::lround(running))));
+            text->SetText(
+                (*_localizationService)("LEVEL/DEFEAT MESSAGES", "randomValue", std::to_string(std::lround(running))));
         co_await Engine::NextFrame();
     } while (running < float(target));
 }

@@ -29,8 +29,8 @@ struct Hud : ::testing::Test {
         active = f.factory.Instantiate(*Engine::Template::Load("level/ui/ActiveHUD"));
         hud = active->GetComponent<ActiveHUDView>();
         auto* field = f.world.Make<GameFieldVisual>("Field");
-        hud->Construct(f.progress, f.staticData, f.windows, *field, f.input, f.saves, talents, f.actions,
-                       f.levelSound, f.back);
+        hud->Construct(f.progress, f.staticData, f.windows, *field, f.input, f.saves, talents, f.actions, f.levelSound,
+                       f.back);
         hud->Init();
         timers = hud->TimersContainer();
         timers->Construct(f.levelSound);
@@ -58,8 +58,11 @@ struct Hud : ::testing::Test {
 } // namespace
 
 TEST_F(Hud, AWaveShowsOneTimerPerSpawnPointInTheOrderItsGroupsNameThem) {
-    const std::vector<Group> wave{{2, EnemyType::Spidey, 4}, {0, EnemyType::Teddy, 2}, {2, EnemyType::Spidey, 3},
-                                  {2, EnemyType::Ex2, 1}, {2, EnemyType::Ex1, 1}};
+    const std::vector<Group> wave{{2, EnemyType::Spidey, 4},
+                                  {0, EnemyType::Teddy, 2},
+                                  {2, EnemyType::Spidey, 3},
+                                  {2, EnemyType::Ex2, 1},
+                                  {2, EnemyType::Ex1, 1}};
     timers->InitTimers(wave, points);
     ASSERT_EQ(Shown().size(), 2u);
     EXPECT_EQ(Shown()[0], timers->Timers()[0].Get());
@@ -67,10 +70,9 @@ TEST_F(Hud, AWaveShowsOneTimerPerSpawnPointInTheOrderItsGroupsNameThem) {
     WaveTimerView& first = *Shown()[0];
     first.ShowInfoPanel();
     const std::string spidey = f.texts.Get("SPAM/SPIDEY"), ex = f.texts.Get("SPAM/EX1");
-    EXPECT_EQ(first.InfoView()->ShownRows(),
-              (std::vector<std::string>{spidey + " <b><color=#07FCFD>X7</color></b>",
-                                        ex + " <b><color=#07FCFD>X1</color></b>",
-                                        ex + " <b><color=#07FCFD>X1</color></b>"}));
+    EXPECT_EQ(first.InfoView()->ShownRows(), (std::vector<std::string>{spidey + " <b><color=#07FCFD>X7</color></b>",
+                                                                       ex + " <b><color=#07FCFD>X1</color></b>",
+                                                                       ex + " <b><color=#07FCFD>X1</color></b>"}));
     Shown()[1]->ShowInfoPanel();
     EXPECT_EQ(Shown()[1]->InfoView()->ShownRows().size(), 1u);
 }

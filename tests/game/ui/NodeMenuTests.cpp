@@ -53,7 +53,9 @@ TEST_F(NodeMenu, AnEmptyNodeOffersOneSlotPerShopTowerPricedAndCheckedAgainstTheR
 
 TEST_F(NodeMenu, AFirstTapSelectsAndLightsOneSlotAnotherSlotTakesTheSelectionOver) {
     f.constructor->SelectNode(*f.EmptyNode(), nullptr);
-    auto padding = [&](int i) { return f.Part<Engine::Image>(("Menu/Circle/Padding " + std::to_string(i)).c_str()).Color().a; };
+    auto padding = [&](int i) {
+        return f.Part<Engine::Image>(("Menu/Circle/Padding " + std::to_string(i)).c_str()).Color().a;
+    };
     auto& panel = f.Part<DescriptionWindow>("Menu/Description/Window");
 
     f.Tap(f.Build(0));
@@ -111,7 +113,8 @@ TEST_F(NodeMenu, AMoveThatEndsWithoutATargetTakesItsEffectWithIt) {
     ASSERT_EQ(f.constructor->LastActiveTowerNode(), node);
 
     // A constructor with a moving effect of its own.
-    Engine::Assets::Put<Engine::Template>("test/moving", Engine::Template::Parse(R"({"name": "Moving"})", "test/moving"));
+    Engine::Assets::Put<Engine::Template>("test/moving",
+                                          Engine::Template::Parse(R"({"name": "Moving"})", "test/moving"));
     auto made = Engine::Template::Parse(
         R"({"name": "Mover", "components": {"TowerConstructor": {"_replaceInProgressParticlePrefab": "test/moving"}}})",
         "test/mover");
@@ -159,7 +162,8 @@ TEST(NodeMenuTexts, ThePanelNamesTheActionTheTowerAndItsGradeFromTheTables) {
         DescriptionTexts texts = panel.LocalizedTexts(c.tower, c.grade, c.action);
         EXPECT_EQ(texts.title, c.title);
         EXPECT_EQ(texts.towerName, c.name);
-        const std::string key = c.description.find('/') == std::string::npos ? "TOWERS/" + c.description : c.description;
+        const std::string key =
+            c.description.find('/') == std::string::npos ? "TOWERS/" + c.description : c.description;
         EXPECT_EQ(texts.description, f.texts.Get(key));
     }
     // The totem's line carries its grade's boost; a grade without a totem record says 0.
