@@ -1,5 +1,6 @@
 #include "ui/level/DescriptionContainerView.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -77,10 +78,32 @@ void DescriptionContainerView::EnableWindow(int indexPos, TowerID towerID, int g
     glm::vec2 position = _windowPositions.at(size_t(indexPos));
     if (size_t(indexPos) < _windowOffsets.size())
         position += _windowOffsets[size_t(indexPos)];
-    if (auto* rect = _transform.Get())
-        rect->SetAnchoredPosition(position);
     window->Owner().SetActive(true);
+    if (auto* rect = _transform.Get()) {
+        rect->SetAnchoredPosition(position);
+        KeepOnScreen(*rect);
+    }
     SetLocalizedText(towerID, gradeIndex, action);
+}
+
+void DescriptionContainerView::KeepOnScreen(Engine::RectTransform& rect) {
+    // Beside a node at the screen's edge the panel moves in rather than lose its text.
+    const glm::vec2 screen = Engine::Input::ScreenSize();
+    const Engine::UiRect shown = rect.ScreenRect();
+    if (screen.x <= 0 || shown.size.x <= 0 || rect.Size().x <= 0)
+        return;
+    const float unitsPerPixel = rect.Size().x / shown.size.x;
+    glm::vec2 shift{0};
+    if (shown.min.x < 0)
+        shift.x = -shown.min.x;
+    else if (shown.Max().x > screen.x)
+        shift.x = screen.x - shown.Max().x;
+    if (shown.min.y < 0)
+        shift.y = -shown.min.y;
+    else if (shown.Max().y > screen.y)
+        shift.y = screen.y - shown.Max().y;
+    if (shift != glm::vec2(0))
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + shift * unitsPerPixel);
 }
 
 void DescriptionContainerView::DisableWindow() {
