@@ -18,13 +18,17 @@
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
+#include "infrastructure/services/ITalentService.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/level/AbilityContainerView.h"
 #include "ui/level/LevelLinks.h"
 #include "ui/level/NonInteractiveHUDView.h"
 #include "ui/level/WaveTimers.h"
+#include "world/GameFieldVisual.h"
 #include "world/SystemActions.h"
+#include "world/input/IGameInputStateMachine.h"
 
 namespace Quillmoor {
 
@@ -127,6 +131,7 @@ void ActiveHUDView::Describe(Engine::Fields<ActiveHUDView>& fields) {
     fields("_timersContainer", &ActiveHUDView::_timersContainer);
     fields("_speedUpButton", &ActiveHUDView::_speedUpButton);
     fields("_settingsButton", &ActiveHUDView::_settingsButton);
+    fields.Inject(&ActiveHUDView::Construct);
 }
 
 void ActiveHUDView::Construct(IPersistentProgressService& progressService, IStaticDataService& staticDataService,

@@ -9,13 +9,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
 #include "ui/level/CircleContainerView.h"
 #include "ui/level/DescriptionContainerView.h"
 #include "ui/level/LevelLinks.h"
 #include "ui/level/NodeActionsBehaviors.h"
 #include "ui/level/TowerConstructor.h"
+#include "world/input/IGameInputStateMachine.h"
 
 namespace Quillmoor {
 
@@ -24,6 +27,7 @@ using LevelLinks::InputState;
 void NodeActionsView::Describe(Engine::Fields<NodeActionsView>& fields) {
     fields("_circleContainer", &NodeActionsView::_circleContainer);
     fields("_descriptionContainer", &NodeActionsView::_descriptionContainer);
+    fields.Inject(&NodeActionsView::Construct);
 }
 
 void NodeActionsView::Construct(TowerConstructor& towerConstructor, IGameInputStateMachine& gameInputStateMachine,

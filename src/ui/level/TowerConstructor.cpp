@@ -15,6 +15,7 @@
 #include "ui/level/LevelEffects.h"
 #include "ui/level/LevelLinks.h"
 #include "ui/level/NodeActionsView.h"
+#include "world/TowerContext.h"
 
 namespace Quillmoor {
 
@@ -72,6 +73,8 @@ void TowerConstructor::Describe(Engine::Fields<TowerConstructor>& fields) {
     fields("_turretCirclePrefab", &TowerConstructor::_turretCirclePrefab);
     fields("_actionMarker", &TowerConstructor::_actionMarker);
     fields("_enemyEffectsContainer", &TowerConstructor::_enemyEffectsContainer);
+    fields.Inject(
+        static_cast<void (TowerConstructor::*)(NodeActionsView&, TowerContext&)>(&TowerConstructor::Construct));
 }
 
 void TowerConstructor::Construct(NodeActionsView& nodeActions, TowerContext& towerContext) {

@@ -26,9 +26,12 @@ struct Hud : ::testing::Test {
 
     void SetUp() override {
         f.stats.Init(50);
+        auto* field = f.world.Make<GameFieldVisual>("Field");
+        f.container.Bind<GameFieldVisual>().FromComponent(Engine::Ref<GameFieldVisual>(field));
+        f.container.Bind<IGameInputStateMachine>().FromInstance(f.input);
+        f.container.Bind<ITalentService>().FromInstance(talents);
         active = f.factory.Instantiate(*Engine::Template::Load("level/ui/ActiveHUD"));
         hud = active->GetComponent<ActiveHUDView>();
-        auto* field = f.world.Make<GameFieldVisual>("Field");
         hud->Construct(f.progress, f.staticData, f.windows, *field, f.input, f.saves, talents, f.actions, f.levelSound,
                        f.back);
         hud->Init();

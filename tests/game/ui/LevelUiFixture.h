@@ -100,7 +100,8 @@ struct LevelUiFixture : ProfileFixture {
         Engine::SceneObject* level = world.CreateObject("Constructor");
         constructor = level->AddComponent<TowerConstructor>();
         shop = level->AddComponent<Shop>();
-        menuObject = factory.Instantiate(*Engine::Template::Load("level/ui/NodeActions"));
+        // Made plainly and served by hand: the level's tower context does not exist in a test.
+        menuObject = Engine::Template::Load("level/ui/NodeActions")->Instantiate(world);
         menu = menuObject->GetComponent<NodeActionsView>();
         constructor->Construct(*menu);
         shop->Construct(*constructor, staticData);
