@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -52,6 +53,13 @@ void LevelDoneWindow::Initialize() {
     if (!Served())
         return;
     ShowDopamine(0);
+    if (Engine::SceneObject* panel = Owner().Find("Panel")) {
+        // The panel lands with a little bounce as the window fades in.
+        panel->GetTransform().SetLocalScale(glm::vec3(0.85f));
+        Engine::Tween::Scale(Engine::Ref<Engine::SceneObject>(panel), 1.0f, 0.35f)
+            .SetEase(Engine::Ease::OutBack)
+            .SetRealTime();
+    }
     Engine::Ref<LevelDoneWindow> self(this);
     Engine::Ref<Engine::CanvasGroup> group = _canvasGroup;
     _fadeTween = Engine::Tween::To<float>(
@@ -142,6 +150,12 @@ void LevelPassedWindow::Init(int starsAmount, bool levelCompletedFirstTime) {
         if (auto* star = _stars[size_t(i)].Get()) {
             star->SetSprite(_fullStarImage);
             star->SetColor(_starColor);
+            // Won stars pop in one after another.
+            star->Owner().GetTransform().SetLocalScale(glm::vec3(0));
+            Engine::Tween::Scale(Engine::Ref<Engine::SceneObject>(star->Owner()), 1.0f, 0.3f)
+                .SetDelay(0.35f + 0.18f * float(i))
+                .SetEase(Engine::Ease::OutBack)
+                .SetRealTime();
         }
 }
 
