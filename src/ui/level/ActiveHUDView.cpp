@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"

@@ -167,8 +167,8 @@ void TotemStartBoost(const Engine::Ref<Engine::Component>& totem, StatName stat)
 bool IsFirewallGrade(const TowerStaticData* tower, int gradeIndex) {
     if (!tower || gradeIndex < 0 || size_t(gradeIndex) >= tower->GradesStaticData().size())
         return false;
-    const auto& family = tower->GradesStaticData()[size_t(gradeIndex)].PrefabStaticData();
-    return family && family->KindName().find("Firewall") != std::string_view::npos;
+    return dynamic_cast<const FirewallStaticData*>(
+               tower->GradesStaticData()[size_t(gradeIndex)].PrefabStaticData().get()) != nullptr;
 }
 
 void InitTowerRadius(TowerContext&, TowerConstructor&) {}

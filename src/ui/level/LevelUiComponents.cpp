@@ -1,6 +1,7 @@
 #include "ui/level/LevelUiComponents.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/ui/Canvas.h"

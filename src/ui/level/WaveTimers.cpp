@@ -1,6 +1,7 @@
 #include "ui/level/WaveTimers.h"
 
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -99,9 +100,11 @@ std::vector<std::string> WaveInfoView::ShownRows() const {
 
 // ---- one timer ----
 
-void WaveTimerView::Construct(LocalizationService& localizationService, IPersistentProgressService& progressService) {
+void WaveTimerView::Construct(LocalizationService& localizationService, IPersistentProgressService& progressService,
+                              Engine::Device& device) {
     _localizationService = &localizationService;
     _progressService = &progressService;
+    _device = &device;
 }
 
 WaveInfoView* WaveTimerView::InfoView() const {
@@ -147,8 +150,11 @@ float WaveTimerView::Fill() const {
 
 void WaveTimerView::UpdateClick() {
     const float now = float(Engine::Time::GameTime());
-    if (now < _lastClickTime + _clickDelay * Engine::Time::TimeScale())
+    if (now < _lastClickTime + _clickDelay * Engine::Time::TimeScale()) {
         OnTimerClicked();
+        if (_device && _progressService && _progressService->Progress().PlayerSettings.vibro)
+            _device->Vibrate();
+    }
     ShowInfoPanel();
     _lastClickTime = now;
 }

@@ -15,6 +15,7 @@
 
 namespace Engine {
 class Button;
+class Device;
 class Image;
 class RectTransform;
 class SceneObject;
@@ -68,7 +69,8 @@ public:
         fields("_infoViewXOffset", &WaveTimerView::_infoViewXOffset);
         fields.Inject(&WaveTimerView::Construct);
     }
-    void Construct(LocalizationService& localizationService, IPersistentProgressService& progressService);
+    void Construct(LocalizationService& localizationService, IPersistentProgressService& progressService,
+                   Engine::Device& device);
 
     void Init(Engine::SceneObject* target, const std::vector<LevelLinks::GroupInfo>& enemyGroups);
     void UpdateImage(float fillAmount);
@@ -102,6 +104,7 @@ private:
     float _lastClickTime = -1000;
     LocalizationService* _localizationService = nullptr;
     IPersistentProgressService* _progressService = nullptr;
+    Engine::Device* _device = nullptr;
 };
 
 class WaveTimersContainerView : public Engine::Component {

@@ -91,6 +91,7 @@ TEST_F(Hud, TheFirstCallIsFreeEveryLaterEarlyCallPaysAndTheCountdownsEndPaysNoth
     f.world.Run(1);
     DoubleTap(timer, 0.2f);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(f.device.VibrationRequests(), 1); // vibration is on in a fresh progress
     EXPECT_EQ(Stats::Money(), 50);
     EXPECT_TRUE(Shown().empty());
     EXPECT_FLOAT_EQ(abilities.FillAmountBoost(), 15);
