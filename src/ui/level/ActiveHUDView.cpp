@@ -259,7 +259,7 @@ void ActiveHUDView::HandleEscapePressed() {
     if (!LevelLinks::IsInGameLoop())
         return;
     if (auto* button = _settingsButton.Get())
-        button->OnClick();
+        button->Click();
 }
 
 // ---- the spawner's view of both displays ----
