@@ -30,6 +30,8 @@
 #include "engine/ui/UiSystem.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
+#include "towers/TowerComponents.h"
+#include "ui/level/LevelUiComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
@@ -55,6 +57,8 @@ void RegisterEverything() {
     RegisterWorldComponents();
     RegisterInputComponents();
     RegisterUnitComponents();
+    RegisterTowerComponents();
+    RegisterLevelUiComponents();
 }
 
 GameHost::GameHost() = default;

@@ -1,8 +1,12 @@
 #include "towers/TowerComponents.h"
 
-#include "towers/TowerActions.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/FieldsImpl.h"
+#include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/ITalentService.h"
+#include "infrastructure/services/IUpdateBehaviourService.h"
 #include "towers/TowerEntity.h"
-#include "towers/UpgradeHandOver.h"
 #include "towers/components/ColorChangeComponent.h"
 #include "towers/components/DealDamageComponent.h"
 #include "towers/components/DetectComponent.h"
@@ -13,6 +17,111 @@
 
 namespace Quillmoor {
 
-void RegisterTowerComponents() {}
+void TowerEntity::Describe(Engine::Fields<TowerEntity>& fields) {
+    fields("_buildSound", &TowerEntity::_buildSound);
+    fields.Inject(&TowerEntity::Inject);
+}
+
+void DetectComponent::Describe(Engine::Fields<DetectComponent>& fields) {
+    fields("_detectRange", &DetectComponent::_detectRange);
+    fields("WhatCanBeDetected", &DetectComponent::WhatCanBeDetected);
+}
+void ClosestTargetDetectComponent::Describe(Engine::Fields<ClosestTargetDetectComponent>& fields) {
+    fields.Base<DetectComponent>();
+}
+void FakeExposeDetectComponent::Describe(Engine::Fields<FakeExposeDetectComponent>& fields) {
+    fields.Base<ClosestTargetDetectComponent>();
+}
+void GatesDetectComponent::Describe(Engine::Fields<GatesDetectComponent>& fields) {
+    fields.Base<DetectComponent>();
+    fields("_whatCanBeDetected", &GatesDetectComponent::_whatCanBeDetected);
+    fields("_detectPosition", &GatesDetectComponent::_detectPosition);
+}
+
+void DealDamageComponent::Describe(Engine::Fields<DealDamageComponent>& fields) {
+    fields.Inject(&DealDamageComponent::Construct);
+}
+void AttackSpeedDamageComponent::Describe(Engine::Fields<AttackSpeedDamageComponent>& fields) {
+    fields.Base<DealDamageComponent>();
+}
+void ProjectileShootComponent::Describe(Engine::Fields<ProjectileShootComponent>& fields) {
+    fields.Base<AttackSpeedDamageComponent>();
+    fields("_projectilePrefab", &ProjectileShootComponent::_projectilePrefab);
+    fields("_firePoints", &ProjectileShootComponent::_firePoints);
+    fields("_shotSounds", &ProjectileShootComponent::_shotSounds);
+}
+void BurstShootComponent::Describe(Engine::Fields<BurstShootComponent>& fields) {
+    fields.Base<ProjectileShootComponent>();
+    fields("_timeBtwShots", &BurstShootComponent::_timeBtwShots);
+}
+
+void TargetFollowerComponent::Describe(Engine::Fields<TargetFollowerComponent>&) {}
+void TowerAnimComponent::Describe(Engine::Fields<TowerAnimComponent>&) {}
+void TowerBuildAnimation::Describe(Engine::Fields<TowerBuildAnimation>& fields) {
+    fields("_body", &TowerBuildAnimation::_body);
+    fields("_duration", &TowerBuildAnimation::_duration);
+}
+
+void ColorChangeComponent::Describe(Engine::Fields<ColorChangeComponent>& fields) {
+    fields("_deactivatedColor", &ColorChangeComponent::_deactivatedColor);
+    fields("_colorChangeDuration", &ColorChangeComponent::_colorChangeDuration);
+}
+
+void Projectile::Describe(Engine::Fields<Projectile>& fields) {
+    fields("_speed", &Projectile::_speed);
+    fields("_hitParticles", &Projectile::_hitParticles);
+}
+void BasicProjectile::Describe(Engine::Fields<BasicProjectile>& fields) {
+    fields.Base<Projectile>();
+}
+void HeavyProjectile::Describe(Engine::Fields<HeavyProjectile>& fields) {
+    fields.Base<Projectile>();
+    fields("_gainHeightDuration", &HeavyProjectile::_gainHeightDuration);
+    fields("_gainHeightSpeed", &HeavyProjectile::_gainHeightSpeed);
+    fields("_rocketRotationSpeed", &HeavyProjectile::_rocketRotationSpeed);
+}
+
+void SpamTargetFollowerComponent::Describe(Engine::Fields<SpamTargetFollowerComponent>& fields) {
+    fields.Base<TargetFollowerComponent>();
+    fields("_partToRotate", &SpamTargetFollowerComponent::_partToRotate);
+    fields("_turretRotationSpeed", &SpamTargetFollowerComponent::_turretRotationSpeed);
+}
+void SpamControlAnimComponent::Describe(Engine::Fields<SpamControlAnimComponent>& fields) {
+    fields.Base<TowerAnimComponent>();
+    fields("_partToRotate", &SpamControlAnimComponent::_partToRotate);
+}
+void SpamRecoilComponent::Describe(Engine::Fields<SpamRecoilComponent>& fields) {
+    fields("_shooter", &SpamRecoilComponent::_shooter);
+    fields("_gun", &SpamRecoilComponent::_gun);
+    fields("_flashes", &SpamRecoilComponent::_flashes);
+    fields("_kickDistance", &SpamRecoilComponent::_kickDistance);
+}
+void SpamControlTower::Describe(Engine::Fields<SpamControlTower>& fields) {
+    fields.Base<TowerEntity>();
+}
+
+void RegisterTowerComponents() {
+    auto& registry = Engine::ComponentRegistry::Instance();
+    registry.Register<TowerEntity>("TowerEntity");
+    registry.Register<DetectComponent>("DetectComponent");
+    registry.Register<ClosestTargetDetectComponent>("ClosestTargetDetectComponent");
+    registry.Register<FakeExposeDetectComponent>("FakeExposeDetectComponent");
+    registry.Register<GatesDetectComponent>("GatesDetectComponent");
+    registry.Register<DealDamageComponent>("DealDamageComponent");
+    registry.Register<AttackSpeedDamageComponent>("AttackSpeedDamageComponent");
+    registry.Register<ProjectileShootComponent>("ProjectileShootComponent");
+    registry.Register<BurstShootComponent>("BurstShootComponent");
+    registry.Register<TargetFollowerComponent>("TargetFollowerComponent");
+    registry.Register<TowerAnimComponent>("TowerAnimComponent");
+    registry.Register<TowerBuildAnimation>("TowerBuildAnimation");
+    registry.Register<ColorChangeComponent>("ColorChangeComponent");
+    registry.Register<Projectile>("Projectile");
+    registry.Register<BasicProjectile>("BasicProjectile");
+    registry.Register<HeavyProjectile>("HeavyProjectile");
+    registry.Register<SpamTargetFollowerComponent>("SpamTargetFollowerComponent");
+    registry.Register<SpamControlAnimComponent>("SpamControlAnimComponent");
+    registry.Register<SpamRecoilComponent>("SpamRecoilComponent");
+    registry.Register<SpamControlTower>("SpamControlTower");
+}
 
 } // namespace Quillmoor

@@ -16,6 +16,7 @@
 #include <glm/vec4.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 class Collider;
@@ -102,18 +103,31 @@ public:
     glm::quat GetBuildRotation() const { return glm::quat(1, 0, 0, 0); }
     NodeAnimationSystem& AnimationSystem() { return _animationSystem; }
     /// A build, removal or virus period is under way.
-    bool Busy() const { return _busy; }
+    bool Busy() const { return _operations > 0 || _virusRoutine != 0; }
 
 protected:
     void Start() override;
 
 private:
+    /// What stands (or will stand) on the node: a tower's configuration, kind and grade.
+    struct Holding {
+        std::optional<TowerConfig> config;
+        TowerID towerID = TowerID::SpamControl;
+        int gradeIndex = 0;
+    };
+
     Engine::Routine BuildingTowerRoutine(TowerID towerID, int gradeIndex, float spawnDelay, bool constructWihSound);
-    Engine::Task<void> SpawnTower(TowerID towerID, int gradeIndex, bool constructWihSound, uint64_t operation);
+    Engine::Task<void> SpawnTower(Holding target, Engine::Ref<TowerEntity> expected, bool constructWihSound, int paid);
     Engine::Routine RemovingTower(float removeDelay);
-    Engine::Routine VirusDeactivation(int duration);
-    void StartBuilding(TowerID towerID, int gradeIndex, float spawnDelay, bool constructWihSound);
-    void SpawnPooled(const char* which, glm::vec3 position);
+    Engine::Routine VirusDeactivation(int duration, Engine::Ref<TowerEntity> tower);
+    void StartBuilding(float spawnDelay, bool constructWihSound, int paid);
+    void SpawnEffect(const Engine::AssetKey<Engine::Template>& effect, glm::vec3 position);
+    /// The tower the operation began with is still the one on the node, and it stands.
+    bool StillHolds(const Engine::Ref<TowerEntity>& expected) const;
+    /// Back to what the standing tower is, after an operation that could not finish.
+    void ShowStanding();
+    void OperationEnded();
+    void FindLook();
 
     Engine::Ref<TowerEntity> _currentTowerEntity;
     std::optional<TowerConfig> _currentTowerConfig;
@@ -130,9 +144,10 @@ private:
     bool _canBeInteracted = true;
     Engine::Transform* _cachedTransform = nullptr;
     int _index = 0;
-    bool _busy = false;
-    uint64_t _operation = 0; // counts the node's operations, so that a late step of an old one does nothing
-    Engine::Task<void> _spawning;
+    int _operations = 0; // builds and removals under way
+    Holding _standing;   // the tower now on the node
+    int _pendingPayment = 0;
+    std::vector<Engine::Task<void>> _spawning;
 };
 
 } // namespace Quillmoor

@@ -11,6 +11,7 @@
 #include "infrastructure/data/StaticRecord.h"
 #include "infrastructure/factories/ContainerFactory.h"
 #include "infrastructure/factories/UnitFactory.h"
+#include "infrastructure/factories/TowerFactory.h"
 #include "infrastructure/installers/ServiceAdapters.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/localization/LocalizedData.h"
@@ -103,6 +104,8 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IWindowService, WindowService>(container);
     if (!container.HasBinding<SystemActions>())
         container.Bind<SystemActions>().ToSelf();
+    // Towers.
+    Bind<ITowerFactory, TowerFactory>(container);
 }
 
 Engine::RoutineRunner::Id ProjectContextInstaller::StartCoroutine(Engine::Routine routine) {

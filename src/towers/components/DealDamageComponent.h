@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "infrastructure/data/AttackDetails.h"
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/services/ISoundService.h"
 
@@ -31,18 +32,11 @@ public:
     /// Percentage points: 0.2 raises a crit chance of 10 to 10.2.
     void ChangeCritBoost(float boostPercent, bool active);
 
-    float DamageAmount() const { return _damageAmount; }
-    float CritChance() const { return _critChance; }
-    Quillmoor::DamageType DamageType() const { return _damageType; }
+    const Quillmoor::AttackDetails& AttackDetails() const { return _attackDetails; }
     float BasicDamage() const { return _basicDamage; }
 
 protected:
-    void SetAttack(float damage, float critChance, Quillmoor::DamageType damageType);
-
-    // The attack handed to units; towers send it without a sender.
-    float _damageAmount = 0;
-    float _critChance = 0; // percent
-    Quillmoor::DamageType _damageType = DamageType::Physical;
+    Quillmoor::AttackDetails _attackDetails; // handed to units as a copy; towers send no sender
     ITalentService* _talentService = nullptr;
     IAchievementsService* _achievementsService = nullptr;
     float _basicDamage = 0; // before totem boosts

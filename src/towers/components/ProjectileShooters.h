@@ -4,6 +4,8 @@
 
 #include "towers/components/DealDamageComponent.h"
 
+#include "engine/core/Event.h"
+
 #include <limits>
 #include <memory>
 
@@ -29,11 +31,24 @@ public:
 
     int BurstShotCount() const { return _burstShotCount; }
     float TimeBtwShots() const { return _timeBtwShots; }
+    /// A projectile left fire point i (the turret's recoil and muzzle flash follow it).
+    Engine::Event<int> OnShot;
+
+    /// What a hit needs once the shot is on its way; it outlives the shooter, so that shots in flight still
+    /// land after their tower is sold. While the shooter stands its current values count.
+    struct ShotContext {
+        Engine::Ref<BurstShootComponent> shooter;
+        Quillmoor::AttackDetails attack;
+        float burnDamage = 0;
+        std::shared_ptr<DurationChanceTalentData> talentData;
+        IAchievementsService* achievementsService = nullptr;
+    };
+    static void ResolveHit(const ShotContext& shot, ProjectileHitDetails hitDetails);
 
 private:
     Engine::Routine Shoot(Engine::Ref<EnemyUnit> target);
-    void CheckTalentAbility(IDamageable* target);
     void PlayShotSound();
+    ShotContext MakeShotContext();
 
     float _timeBtwShots = 0.25f; // seconds between the shots of one burst
     // The FIRE_EYE burn: the talent's value as fire damage, no crit.

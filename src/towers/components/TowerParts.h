@@ -29,4 +29,17 @@ public:
     static void Describe(Engine::Fields<TowerAnimComponent>& fields);
 };
 
+/// A new tower rises out of its pad: it grows from a sliver to its full size with a little overshoot.
+class TowerBuildAnimation : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<TowerBuildAnimation>& fields);
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> _body;
+    float _duration = 0.4f; // seconds
+};
+
 } // namespace Quillmoor

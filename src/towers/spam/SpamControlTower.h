@@ -4,14 +4,15 @@
 // range are its record's plus what the player bought for the grade.
 
 #include "towers/TowerEntity.h"
+#include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
 
 #include "engine/tween/Tween.h"
 
-namespace Quillmoor {
+#include <glm/vec3.hpp>
 
-class ClosestTargetDetectComponent;
+namespace Quillmoor {
 
 /// Turns the turret head towards the target, without roll.
 class SpamTargetFollowerComponent : public TargetFollowerComponent {
@@ -42,6 +43,27 @@ private:
     Engine::Ref<Engine::SceneObject> _partToRotate;
     Engine::Tween _returnLookTween;
     Engine::Sequence _idleAnimTween;
+};
+
+/// The turret's kick and muzzle flash each time a barrel fires.
+class SpamRecoilComponent : public Engine::Component {
+public:
+    static constexpr float KickTime = 0.06f;   // seconds back
+    static constexpr float ReturnTime = 0.16f; // seconds forward again
+
+    static void Describe(Engine::Fields<SpamRecoilComponent>& fields);
+    void Kick(int barrel);
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Ref<BurstShootComponent> _shooter;
+    Engine::Ref<Engine::SceneObject> _gun;
+    std::vector<Engine::Ref<Engine::SceneObject>> _flashes;
+    float _kickDistance = 0.09f;
+    glm::vec3 _gunRest{0};
+    Engine::Tween _kick;
 };
 
 class SpamControlTower : public TowerEntity {
