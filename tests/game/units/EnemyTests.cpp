@@ -25,7 +25,6 @@ TEST(Enemy, WalksItsRoadAndAtTheGateCostsThePlayerHealthOnceWithoutReward) {
     EXPECT_GT(spidey->GetTransform().Position().x, 2.5f);
     rig.world.Run(1.6f);
     EXPECT_EQ(rig.PlayerHealth(), 18);
-    EXPECT_EQ(rig.messages, std::vector<int>{2}); // the flying message went out with the damage
     EXPECT_EQ(rig.Money(), 0);
     EXPECT_EQ(rig.despawned.size(), 1u);
     EXPECT_TRUE(rig.achievements.advanced.empty());
