@@ -25,7 +25,7 @@
 namespace Quillmoor {
 
 namespace {
-constexpr int HitSparkCount = 7;
+constexpr int HitSparkCount = 10;
 } // namespace
 
 void EnemyUnit::Describe(Engine::Fields<EnemyUnit>& fields) {
