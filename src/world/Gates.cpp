@@ -7,9 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
-#include "world/collectors/UnitCollector.h"
-
-#include <glm/geometric.hpp>
+#include "towers/components/DetectComponent.h"
 
 namespace Quillmoor {
 
@@ -20,13 +18,17 @@ const int Open = Engine::Animator::StringToHash("Open");
 void Gates::Describe(Engine::Fields<Gates>& fields) {
     fields("_gatesOpen", &Gates::_gatesOpen);
     fields("_gatesClosed", &Gates::_gatesClosed);
-    fields("_detectRange", &Gates::_detectRange);
+    fields("_detectComponent", &Gates::_detectComponent);
     fields.Inject(&Gates::Construct);
 }
 
 void Gates::Construct(ISoundService& soundService, IUpdateBehaviourService& updateBehaviourService) {
     _soundService = &soundService;
     _updateBehaviourService = &updateBehaviourService;
+}
+
+void Gates::SetDetector(GatesDetectComponent& detector) {
+    _detectComponent = detector;
 }
 
 void Gates::OnEnable() {
@@ -50,11 +52,8 @@ void Gates::Start() {
 bool Gates::HasEnemiesInRange() const {
     if (_detector)
         return _detector();
-    const glm::vec3 gate = GetTransform().Position();
-    for (size_t i = 0; i < UnitCollector::AliveEnemies().size(); ++i)
-        if (auto at = UnitCollector::EnemyPosition(i); at && glm::distance(*at, gate) <= _detectRange)
-            return true;
-    return false;
+    auto* detector = _detectComponent.Get();
+    return detector && detector->HasEnemiesInRange();
 }
 
 void Gates::Tick() {

@@ -19,6 +19,7 @@ class SceneObject;
 namespace Quillmoor {
 
 class IUpdateBehaviourService;
+class GatesDetectComponent;
 
 class Gates : public Engine::Component {
 public:
@@ -31,8 +32,8 @@ public:
     /// For the message cut scene: opens with the clock stopped, and starts no timer.
     void OpenUnscaled();
     bool IsOpen() const { return _open; }
-    /// Whether an enemy is within reach of the gate; the default looks for a living unit within
-    /// _detectRange of the gate.
+    void SetDetector(GatesDetectComponent& detector);
+    /// Another answer to whether an enemy is at the gate, in place of the detector.
     void SetEnemyDetector(std::function<bool()> detector) { _detector = std::move(detector); }
 
 protected:
@@ -47,7 +48,7 @@ private:
     void SetOpen(bool open);
 
     SoundClip _gatesOpen, _gatesClosed;
-    float _detectRange = 2.5f; // world units from the gate
+    Engine::Ref<GatesDetectComponent> _detectComponent;
     ISoundService* _soundService = nullptr;
     IUpdateBehaviourService* _updateBehaviourService = nullptr;
     Engine::RoutineRunner::Id _timerCoroutine{};

@@ -13,7 +13,13 @@
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
+#include "infrastructure/installers/ProjectContextInstaller.h"
+#include "towers/TowerComponents.h"
+#include "ui/level/LevelUiComponents.h"
+#include "ui/windows/WindowComponents.h"
+#include "units/UnitComponents.h"
 #include "world/GameFieldVisual.h"
+#include "world/input/InputComponents.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
 #include "world/collectors/TowerCollector.h"
@@ -411,7 +417,14 @@ struct LoadedLevel {
     SceneObject* fog = nullptr;
     explicit LoadedLevel(bool effects) {
         UseGameData();
+        // The level scene holds the whole level: its interface, input, towers and units too.
+        RegisterFlowComponents();
+        RegisterWindowComponents();
+        RegisterLevelUiComponents();
         RegisterWorldComponents();
+        RegisterInputComponents();
+        RegisterUnitComponents();
+        RegisterTowerComponents();
         EventHub::Reset();
         progress.Progress().PlayerSettings.effects = effects;
         Engine::Template::Load("scenes/Level_Test.json")->InstantiateScene(world);
