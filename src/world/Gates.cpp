@@ -19,6 +19,8 @@ void Gates::Describe(Engine::Fields<Gates>& fields) {
     fields("_gatesOpen", &Gates::_gatesOpen);
     fields("_gatesClosed", &Gates::_gatesClosed);
     fields("_detectComponent", &Gates::_detectComponent);
+    fields("_detectRange", &Gates::_detectRange);
+    fields("_detectLayers", &Gates::_detectLayers);
     fields.Inject(&Gates::Construct);
 }
 
@@ -27,8 +29,10 @@ void Gates::Construct(ISoundService& soundService, IUpdateBehaviourService& upda
     _updateBehaviourService = &updateBehaviourService;
 }
 
-void Gates::SetDetector(GatesDetectComponent& detector) {
+void Gates::SetDetector(GatesDetectComponent& detector, float range, uint32_t layers) {
     _detectComponent = detector;
+    _detectRange = range;
+    _detectLayers = layers;
 }
 
 void Gates::OnEnable() {
@@ -47,6 +51,9 @@ void Gates::OnDisable() {
 
 void Gates::Start() {
     _anim = Owner().GetComponentInChildren<Engine::Animator>(true);
+    // After the detector has woken with its authored values.
+    if (auto* detector = _detectComponent.Get(); detector && _detectRange > 0)
+        detector->Construct(_detectRange, _detectLayers);
 }
 
 bool Gates::HasEnemiesInRange() const {

@@ -32,7 +32,8 @@ public:
     /// For the message cut scene: opens with the clock stopped, and starts no timer.
     void OpenUnscaled();
     bool IsOpen() const { return _open; }
-    void SetDetector(GatesDetectComponent& detector);
+    /// The detector, and how far from the gate and on which layers it looks (given to it when the gate starts).
+    void SetDetector(GatesDetectComponent& detector, float range, uint32_t layers);
     /// Another answer to whether an enemy is at the gate, in place of the detector.
     void SetEnemyDetector(std::function<bool()> detector) { _detector = std::move(detector); }
 
@@ -49,6 +50,8 @@ private:
 
     SoundClip _gatesOpen, _gatesClosed;
     Engine::Ref<GatesDetectComponent> _detectComponent;
+    float _detectRange = 0;     // world units; 0 keeps the detector's own
+    uint32_t _detectLayers = 0; // a layer mask
     ISoundService* _soundService = nullptr;
     IUpdateBehaviourService* _updateBehaviourService = nullptr;
     Engine::RoutineRunner::Id _timerCoroutine{};

@@ -146,8 +146,7 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
     gate->AddComponent<Engine::Animator>()->SetController(Engine::AnimatorController::Load(GatesAnimator));
     // Enemies are near the gate within two cells of its tile.
     auto* detector = gate->AddComponent<GatesDetectComponent>();
-    detector->Construct(GateDetectRange, Engine::LayerMask(1) << UnitLayers::Enemy);
-    gate->AddComponent<Gates>()->SetDetector(*detector);
+    gate->AddComponent<Gates>()->SetDetector(*detector, GateDetectRange, Engine::LayerMask(1) << UnitLayers::Enemy);
 }
 
 void BuildProps(Engine::SceneObject& root, const LevelMap& map) {

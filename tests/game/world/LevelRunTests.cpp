@@ -15,6 +15,7 @@
 #include "ui/level/NonInteractiveHUDView.h"
 #include "units/UnitComponents.h"
 #include "world/GameProcess.h"
+#include "world/Gates.h"
 #include "world/Stats.h"
 #include "world/SystemActions.h"
 #include "world/WorldComponents.h"
@@ -95,4 +96,15 @@ TEST(LevelRun, TheFirstLevelLoadsWithItsRecordAndSendsSpideysOutOfItsPortal) {
     run.Run(6);
     EXPECT_EQ(WaveSpawner::CurrentState(), WaveSpawner::WaveSpawnerState::Battle);
     EXPECT_EQ(UnitCollector::AliveEnemies().size(), 6u) << "the first wave's six Spideys walk";
+
+    // Left alone, they reach the base: the gates open for them and the player's health drops.
+    auto* gates = context.GetObjectFromScene<Gates>();
+    ASSERT_NE(gates, nullptr);
+    bool opened = false;
+    for (int frame = 0; frame < 90 * 60 && Stats::HealthPoints() == 20; ++frame) {
+        run.Frames(1);
+        opened |= gates->IsOpen();
+    }
+    EXPECT_LT(Stats::HealthPoints(), 20);
+    EXPECT_TRUE(opened);
 }
