@@ -4,6 +4,7 @@
 #include "game/RunFixture.h"
 #include "game/ServiceDoubles.h"
 
+#include "engine/core/Time.h"
 #include "engine/device/HeadlessDevice.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/ISceneContextService.h"
@@ -107,4 +108,12 @@ TEST(LevelRun, TheFirstLevelLoadsWithItsRecordAndSendsSpideysOutOfItsPortal) {
     }
     EXPECT_LT(Stats::HealthPoints(), 20);
     EXPECT_TRUE(opened);
+
+    // Leaving for the main menu at double speed: normal speed, empty registries, the level gone.
+    Stats::SpeedUpGame();
+    run.project.Resolve<SystemActions>().LoadMainMenu();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(UnitCollector::AliveEnemies().empty());
+    run.Run(4);
+    EXPECT_EQ(run.SceneName(), "MainMenu");
 }
