@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "infrastructure/data/UpgradableStat.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "towers/components/ColorChangeComponent.h"
@@ -220,4 +221,25 @@ TEST(SpamControl, HeadTurnsToTheTargetWithoutRollAndSpinsWhenIdle) {
     const glm::vec3 euler = head->GetTransform().EulerAngles();
     EXPECT_NEAR(euler.y, 90, 3);
     EXPECT_NEAR(std::fmod(euler.z + 360, 360), 0, 0.5f);
+}
+
+TEST(SpamControl, EachGradeStandsTallerWithOneBarrelMoreInTheLooksBudget) {
+    TowerRig rig;
+    float lastHeight = 0;
+    for (int grade = 0; grade < 3; ++grade) {
+        SCOPED_TRACE(grade);
+        auto model =
+            Engine::Assets::Load<Engine::Model>("models/towers/spam_control_" + std::to_string(grade) + ".json");
+        EXPECT_GE(model->TriangleCount(), 300u);
+        EXPECT_LE(model->TriangleCount(), 1200u);
+        const float height = model->ModelBounds().max.y;
+        EXPECT_GT(height, lastHeight + 0.3f);
+        lastHeight = height;
+
+        auto record = rig.Record<SpamControlStaticData>("towers/SpamControl_" + std::to_string(grade));
+        EXPECT_EQ(record->BurstShotCount(), grade + 1);
+        EXPECT_EQ(record->GradeLevelsList().size(), 3u);
+        auto tower = Engine::Template::Load(record->PrefabReference().Key())->Instantiate(rig.world);
+        EXPECT_EQ(tower->GetComponent<BurstShootComponent>()->FirePointCount(), size_t(grade + 1));
+    }
 }
