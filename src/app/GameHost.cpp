@@ -32,6 +32,7 @@
 #include "infrastructure/scene/SceneLoader.h"
 #include "towers/TowerComponents.h"
 #include "ui/windows/WindowComponents.h"
+#include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
 #include "world/input/InputComponents.h"
 
@@ -54,6 +55,7 @@ void RegisterEverything() {
     RegisterWindowComponents();
     RegisterWorldComponents();
     RegisterInputComponents();
+    RegisterUnitComponents();
     RegisterTowerComponents();
 }
 

@@ -64,6 +64,8 @@ public:
     Engine::UiSystem& Ui();
     Engine::SettingsStore& Store();
     Engine::Device& Device();
+    /// The run's services (the playtest driver reaches the level through them).
+    Engine::Container& Project() { return *_project; }
     glm::ivec2 ScreenSize() const;
     const HostOptions& Options() const { return _options; }
     /// True while the loading screen covers a scene change.

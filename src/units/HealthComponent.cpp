@@ -1,5 +1,6 @@
 #include "units/HealthComponent.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/helpers/DataExtensions.h"
 

@@ -18,14 +18,11 @@ class ISaveLoadService;
 class IStaticDataService;
 class IWindowService;
 class ICutSceneService;
-class IGameInputStateMachine;
-class NonInteractiveHUDView;
-class ActiveHUDView;
 class IAchievementsService;
 class INotificationService;
 class IGlobalInputService;
 class ISceneContextService;
-struct PlayerProgress;
+class PlayerProgress;
 
 class GameProcess : public Engine::Component {
 public:
@@ -64,8 +61,6 @@ private:
     void UpdateLevelProgress(PlayerProgress& progress, int starsAmount);
     void TransferDopamine();
     void BlockPlayerInput();
-    IGameInputStateMachine* InputStateMachine() const;
-    NonInteractiveHUDView* PassiveHUD() const;
     Engine::Routine Won(int starsAmount, bool completedFirstTime);
     void Unsubscribe();
 

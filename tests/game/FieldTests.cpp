@@ -143,8 +143,8 @@ TEST(LevelFile, TheTestLevelExpandsIntoTilesNodesPortalsAndTheGate) {
     EXPECT_TRUE(map.IsRoad({3, 1}));
     EXPECT_EQ(map.SpawnPoints()[0].cell.row, 1);
 
-    EXPECT_NE(root->Find("SpawnPoints/SpawnPoint 1"), nullptr);
-    EXPECT_NE(root->Find("SpawnPoints/SpawnPoint 2"), nullptr);
+    EXPECT_NE(root->Find("SpawnPointsParent/SpawnPoint 1"), nullptr);
+    EXPECT_NE(root->Find("SpawnPointsParent/SpawnPoint 2"), nullptr);
     EXPECT_NE(root->Find("Gate"), nullptr);
     EXPECT_FALSE(root->Find("Roads/Path b")->ActiveSelf()) << "a path revealed by a stage starts hidden";
     EXPECT_FALSE(root->Find("Nodes/Nodes B")->ActiveSelf());
@@ -166,7 +166,7 @@ TEST(LevelFile, BadFilesNameTheFileAndWhereTheFaultIs) {
         {R"({ "map": ["1##@", "....", "..o."] })", "map line 3, column 3: a tower node with no road beside it"},
         {"{ \"map\": [\"1##@\"],\n  \"stages\": [ } ", "line 2, column 15: the text is not JSON"},
         {R"({ "map": ["1##@"], "stages": [ { "open": ["c"] } ] })", "stages[0].open[0]: 'c' is on no cell"},
-        {R"({ "map": ["1##@"], "waves": [] })", "waves: unknown key"},
+        {R"({ "map": ["1##@"], "tiles": [] })", "tiles: unknown key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -417,7 +417,7 @@ struct LoadedLevel {
         Engine::Template::Load("scenes/Level_Test.json")->InstantiateScene(world);
         world.Frames(1);
         fog = world.FindWithTag("Fog");
-        field = world.Find("GameField")->GetComponent<GameFieldVisual>();
+        field = world.Find("Level/GameField")->GetComponent<GameFieldVisual>();
         field->Construct(progress);
         field->Init();
     }
@@ -436,10 +436,10 @@ TEST(GameField, FollowsTheEffectsSettingAndBreathesOnlyOnShownTiles) {
     EXPECT_TRUE(MainCameraPostProcessing());
 
     level.world.Run(0.6f);
-    EXPECT_TRUE(level.Tile("GameField/Roads/Path Main/Road 2,1")->GetRoadVisual()->Breathing());
-    EXPECT_FALSE(level.Tile("GameField/Roads/Path b/Road 9,5")->GetRoadVisual()->Breathing());
+    EXPECT_TRUE(level.Tile("Level/GameField/Roads/Path Main/Road 2,1")->GetRoadVisual()->Breathing());
+    EXPECT_FALSE(level.Tile("Level/GameField/Roads/Path b/Road 9,5")->GetRoadVisual()->Breathing());
     level.field->BattleStateEmission();
-    EXPECT_FALSE(level.Tile("GameField/Roads/Path Main/Road 2,1")->GetRoadVisual()->Breathing());
+    EXPECT_FALSE(level.Tile("Level/GameField/Roads/Path Main/Road 2,1")->GetRoadVisual()->Breathing());
 }
 
 TEST(GameField, APathChangePlaysTheNextStageAndSaysWhenItIsDone) {
@@ -450,14 +450,14 @@ TEST(GameField, APathChangePlaysTheNextStageAndSaysWhenItIsDone) {
 
     level.field->ChangePathState();
     EXPECT_EQ(news, "started ") << "the hidden path still grows";
-    EXPECT_FALSE(level.Tile("GameField/Roads/Path a/Road 8,7")->IsRoadActive());
-    EXPECT_TRUE(level.world.Find("GameField/Roads/Path b")->ActiveSelf());
-    EXPECT_TRUE(level.world.Find("GameField/Nodes/Nodes B")->ActiveSelf());
+    EXPECT_FALSE(level.Tile("Level/GameField/Roads/Path a/Road 8,7")->IsRoadActive());
+    EXPECT_TRUE(level.world.Find("Level/GameField/Roads/Path b")->ActiveSelf());
+    EXPECT_TRUE(level.world.Find("Level/GameField/Nodes/Nodes B")->ActiveSelf());
     level.world.Run(1.5f); // seven tiles at a fifth of a second each
     EXPECT_EQ(news, "started done ");
-    EXPECT_EQ(level.world.Find("GameField/Roads/Path b/Road 9,5")->GetTransform().LocalScale(), glm::vec3(1));
+    EXPECT_EQ(level.world.Find("Level/GameField/Roads/Path b/Road 9,5")->GetTransform().LocalScale(), glm::vec3(1));
     level.world.Run(0.6f);
-    EXPECT_TRUE(level.Tile("GameField/Roads/Path b/Road 9,5")->GetRoadVisual()->Breathing())
+    EXPECT_TRUE(level.Tile("Level/GameField/Roads/Path b/Road 9,5")->GetRoadVisual()->Breathing())
         << "the planning glow comes back when the stage is done";
 
     news.clear();

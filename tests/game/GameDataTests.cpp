@@ -5,6 +5,7 @@
 #include "support/TestWorld.h"
 #include "towers/TowerComponents.h"
 #include "ui/windows/WindowComponents.h"
+#include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
 
 #include "engine/SampleComponents.h"
@@ -20,6 +21,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
     Quillmoor::RegisterWorldComponents();
+    Quillmoor::RegisterUnitComponents();
     Quillmoor::RegisterTowerComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());

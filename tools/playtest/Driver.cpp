@@ -66,6 +66,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
         {"type", [this](const Command& c) { return Type(c); }},
         {"key", [this](const Command& c) { return Key(c); }},
         {"monkey", [this](const Command& c) { return Monkey(c); }},
+        {"level", [this](const Command& c) { return Level(c); }},
     };
 }
 
@@ -176,8 +177,7 @@ bool Driver::Locate(const std::string& text, glm::vec2& point, std::string& erro
         return true;
     case Target::Kind::Node:
     case Target::Kind::Road:
-        error = "no level is loaded";
-        return false;
+        return LocateInLevel(target, point, error);
     case Target::Kind::Control:
         break;
     }

@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+namespace Quillmoor {
+class IGameInputStateMachine;
+class TowerNode;
+} // namespace Quillmoor
+
 namespace Playtest {
 
 using Json = nlohmann::ordered_json;
@@ -65,6 +70,16 @@ private:
     Json Get(const Command&);
     Json Set(const Command&);
     Json Monkey(const Command&);
+
+    // The level: its commands, its fields of the state and its targets.
+    Json Level(const Command&);
+    Quillmoor::IGameInputStateMachine* LevelInput();
+    bool InLevel();
+    /// A level is shown, no screen covers it and its input is in its main state.
+    bool Playable();
+    std::vector<Quillmoor::TowerNode*> Nodes();
+    bool WorldPoint(glm::vec3 world, glm::vec2& point, std::string& error);
+    bool LocateInLevel(const Target& target, glm::vec2& point, std::string& error);
 
     DriverOptions _options;
     Quillmoor::GameHost _host;

@@ -10,6 +10,7 @@
 #include "infrastructure/assets/AssetProvider.h"
 #include "infrastructure/data/StaticRecord.h"
 #include "infrastructure/factories/ContainerFactory.h"
+#include "infrastructure/factories/UnitFactory.h"
 #include "infrastructure/factories/TowerFactory.h"
 #include "infrastructure/installers/ServiceAdapters.h"
 #include "infrastructure/localization/LocalizationService.h"
@@ -97,6 +98,7 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IRandomEventsService, NoRandomEvents>(container);
     Bind<ICutSceneService, NoCutScenes>(container);
     Bind<IPortalAbility, NoPortalAbility>(container);
+    Bind<IUnitFactory, UnitFactory>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);
     Bind<IWindowService, WindowService>(container);

@@ -7,6 +7,8 @@ class INotificationService {
 public:
     virtual ~INotificationService() = default;
     virtual void Initialize() = 0;
+    /// After a level's first win: the story chat has an unread message (nothing while it has no record).
+    virtual void ResetChatNotification() {}
 };
 
 } // namespace Quillmoor

@@ -1,5 +1,14 @@
 #include "infrastructure/states/GameLoopState.h"
 
+#include "engine/scene/SceneObject.h"
+#include "infrastructure/services/IAssetProvider.h"
+#include "infrastructure/services/IRandomEventsService.h"
+#include "infrastructure/services/ISceneContextService.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/ITutorialService.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "world/waves/WaveSpawner.h"
+
 namespace Quillmoor {
 
 GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFactory, ITutorialService& tutorialService,
@@ -9,8 +18,27 @@ GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFact
       _soundService(soundService), _randomEventsService(randomEventsService), _sceneContextService(sceneContextService),
       _assetProvider(assetProvider) {}
 
-// Provisional until the level's objects are wired.
-void GameLoopState::Enter() {}
-void GameLoopState::Exit() {}
+void GameLoopState::Enter() {
+    _tutorialService.CheckLevelStartTutorial();
+    _tutorialService.CheckEventTutorial();
+    auto* spawner = _sceneContextService.GetObjectFromScene<WaveSpawner>();
+    _unitCollector.Init(spawner ? spawner->EnemiesContainer() : nullptr);
+    _towerNodeCollector.Init();
+    _randomEventsService.CheckRandomEvents();
+    _towerCollector.Init();
+}
+
+void GameLoopState::Exit() {
+    if (auto* spawner = _sceneContextService.GetObjectFromScene<WaveSpawner>())
+        spawner->StopAll();
+    _uiFactory.ClearUIRoot();
+    _tutorialService.Cleanup();
+    _soundService.LoadSoundSettings();
+    _unitCollector.Cleanup();
+    _randomEventsService.CleanUp();
+    _towerCollector.Cleanup();
+    _towerNodeCollector.CleanUp();
+    _assetProvider.LevelContextAssetsCleanup();
+}
 
 } // namespace Quillmoor

@@ -1,6 +1,22 @@
 #include "infrastructure/states/LoadLevelState.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "infrastructure/data/LevelStaticData.h"
+#include "infrastructure/services/IGameStateMachine.h"
+#include "infrastructure/services/ISceneContextService.h"
+#include "infrastructure/services/ISceneLoader.h"
+#include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
+#include "infrastructure/services/ITalentService.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "infrastructure/states/GameLoopState.h"
+#include "world/FlowLinks.h"
+#include "world/GameFieldVisual.h"
+#include "world/GameProcess.h"
+#include "world/waves/EnemySpawnPoint.h"
+#include "world/waves/WaveSpawner.h"
 
 namespace Quillmoor {
 
@@ -12,19 +28,75 @@ LoadLevelState::LoadLevelState(IGameStateMachine& stateMachine, ISceneLoader& sc
       _talentService(talentService), _soundService(soundService), _sceneContext(sceneContextService),
       _uiFactory(uiFactory) {}
 
-// Provisional until the level's objects are wired: the request is said rather than dropped.
 void LoadLevelState::Enter(LevelID id) {
-    Engine::Log::Warning("no level can be loaded yet (asked for {})", NameOf(id));
+    _sceneLoader.LoadScene(std::string(NameOf(id)), [this] { OnLoaded(); });
+    _staticDataService.SetCurrentSceneID(id);
+    Preload(id).Forget();
 }
 
 void LoadLevelState::Enter(std::string scene) {
-    Engine::Log::Warning("no level can be loaded yet (asked for {})", scene);
+    const auto id = Parse<LevelID>(scene);
+    if (id)
+        _staticDataService.SetCurrentSceneID(*id);
+    _sceneLoader.LoadScene(scene, [this] { OnLoaded(); });
+    // A scene that is no level has no enemies of its own; the current level's are preloaded instead.
+    Preload(id.value_or(_staticDataService.CurrentSceneID())).Forget();
 }
 
-void LoadLevelState::OnLoaded() {}
+Engine::Task<void> LoadLevelState::Preload(LevelID id) {
+    co_await _staticDataService.PreloadShopTowers();
+    co_await _staticDataService.PreloadEnemiesOnLevel(id);
+}
 
-Engine::Task<void> LoadLevelState::Preload(LevelID) {
-    co_return;
+namespace {
+// One step of the set-up; a broken one is logged and the level goes on to the game loop, so that the
+// loading screen never leaves a level half made and the player stuck behind it.
+template <class F>
+void Step(const char* what, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("setting up the level's {} failed: {}", what, e.what());
+    }
+}
+} // namespace
+
+void LoadLevelState::OnLoaded() {
+    _uiFactory.ClearUIRoot();
+    Step("scene context", [&] { _sceneContext.InitializeSceneContext(); });
+    _levelStaticData = _staticDataService.GetLevelData(std::string(NameOf(_staticDataService.CurrentSceneID())));
+
+    Step("game process", [&] {
+        if (auto* process = _sceneContext.GetObjectFromScene<GameProcess>())
+            process->Init();
+    });
+    Step("active display", [&] { FlowLinks::InitActiveHUD(_sceneContext); });
+    Step("passive display", [&] { FlowLinks::InitNonInteractiveHUD(_sceneContext); });
+    Step("wave spawner", [&] {
+        auto* spawner = _sceneContext.GetObjectFromScene<WaveSpawner>();
+        if (!spawner)
+            return;
+        if (_levelStaticData)
+            spawner->SetSpawnerData(_levelStaticData->SpawnerStaticData());
+        std::vector<EnemySpawnPoint*> points;
+        for (const auto& point : _sceneContext.GetSceneSpawnPoints())
+            if (auto* spawnPoint = dynamic_cast<EnemySpawnPoint*>(point.Get()))
+                points.push_back(spawnPoint);
+        spawner->Init(std::move(points));
+    });
+    Step("tower constructor", [&] { FlowLinks::InitTowerConstructor(_sceneContext); });
+    Step("shop", [&] { FlowLinks::InitShop(_sceneContext); });
+    Step("node menu", [&] { FlowLinks::InitNodeActions(_sceneContext); });
+    Step("field", [&] {
+        if (auto* field = _sceneContext.GetObjectFromScene<GameFieldVisual>())
+            field->Init();
+    });
+    Step("talents", [&] { _talentService.LoadTalents(); });
+    Step("music", [&] {
+        _soundService.PlayBeforeBattleMusic();
+        _soundService.SetMainGameMusic(int(_staticDataService.CurrentSceneID()));
+    });
+    _stateMachine.Enter<GameLoopState>();
 }
 
 } // namespace Quillmoor

@@ -21,18 +21,6 @@ class ISceneContextService;
 class IUIFactory;
 class LevelStaticData;
 
-/// The level's objects that the loaded step sets up, in its order. The level scene's own objects answer it;
-/// each step is skipped when the scene lacks its object.
-class ILevelSetup {
-public:
-    virtual ~ILevelSetup() = default;
-    virtual void InitActiveHUD() = 0;
-    virtual void InitNonInteractiveHUD() = 0;
-    virtual void InitTowerConstructor() = 0;
-    virtual void InitShop() = 0;
-    virtual void InitNodeActions() = 0;
-};
-
 class LoadLevelState : public IPayloadedState<LevelID>, public IPayloadedState<std::string> {
 public:
     LoadLevelState(IGameStateMachine& stateMachine, ISceneLoader& sceneLoader, IStaticDataService& staticDataService,
@@ -46,8 +34,6 @@ public:
 
     /// The record of the level loaded last; null when it has none.
     const std::shared_ptr<LevelStaticData>& LevelData() const { return _levelStaticData; }
-    /// Where the interface of the level is set up; the level's scene supplies it.
-    static inline ILevelSetup* LevelSetup = nullptr;
 
 private:
     void OnLoaded();
@@ -61,7 +47,6 @@ private:
     ISceneContextService& _sceneContext;
     IUIFactory& _uiFactory;
     std::shared_ptr<LevelStaticData> _levelStaticData;
-    Engine::Task<void> _preload;
 };
 
 } // namespace Quillmoor

@@ -5,6 +5,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace Engine {
 class Animator;
@@ -49,7 +50,7 @@ private:
     Engine::Routine BoostRoutine(float time);
 
     Engine::NavAgent* _agent; // all three on the enemy that owns the controller
-    StunComponent* _stunComponent;
+    Engine::Ref<StunComponent> _stunComponent;
     Engine::Component* _mono;
     Engine::Animator* _animator;
     float _defaultAgentSpeed;

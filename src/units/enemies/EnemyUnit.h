@@ -5,7 +5,12 @@
 
 #include "units/BasicUnit.h"
 
+#include <functional>
 #include <memory>
+
+namespace Engine {
+class ParticleSystem;
+}
 
 namespace Quillmoor {
 
@@ -31,6 +36,8 @@ public:
     using BasicUnit::Construct;
     void Subscribe() override;
     void Unsubscribe() override;
+    /// The angry face, and a few sparks where the hit lands.
+    void OnDamageTaken(AttackDetails attackDetails) override;
     /// The reward, the achievements, the death burst and sound, and the object's end.
     void KilledInBattle() override;
     /// Past the last point of its road: the damage message, the player's health, the object's end; no reward.
@@ -38,6 +45,10 @@ public:
     /// Gone without reward or damage (it turns into another enemy).
     void DeleteEnemy();
     void SpawnCritMarker();
+    /// The level's passive display flies the damage message of an enemy at the end of its road to the health
+    /// icon; it sets this while it is shown.
+    static inline std::function<void(glm::vec3 position, int damageToBase)> SpawnSpamMessage;
+
     /// Whether it has left the field (killed, at the end of its road or deleted); it leaves once.
     bool HasLeft() const { return _left; }
 
@@ -47,14 +58,15 @@ public:
     StunComponent* GetStunComponent() const { return _stunComponent; }
     EnemyCombatComponent* CombatComponent() const { return _combatComponent; }
     const EnemyStaticData* BaseEnemyStaticData() const { return _baseEnemyStaticData; }
-    UnitType Type() const { return _unitType; }
-    void SetType(UnitType type) { _unitType = type; }
+    /// Bosses shrug off stun and slow and wear a larger health bar; each boss kind answers for itself.
+    virtual bool IsBoss() const { return false; }
 
 protected:
     void OnUnitDestroyed() override;
     PlayerSettings* Settings() const { return _settings; }
 
     SoundClip _dieSound;
+    Engine::Ref<Engine::ParticleSystem> _hitSparks;
     const EnemyStaticData* _baseEnemyStaticData = nullptr; // records live as long as the game
 
 private:
@@ -66,11 +78,7 @@ private:
     BurnComponent* _burnComponent = nullptr;
     StunComponent* _stunComponent = nullptr;
     EnemyCombatComponent* _combatComponent = nullptr;
-    UnitType _unitType = UnitType::Spidey;
     bool _left = false;
 };
-
-/// Bosses: immune to stun and slow, their health bar drawn larger.
-bool IsBossKind(UnitType type);
 
 } // namespace Quillmoor

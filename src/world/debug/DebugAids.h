@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +29,15 @@ private:
     Engine::Ref<WaveSpawner> _spawner;
     Engine::Ref<Engine::Component> _spawnButton;
 };
+
+/// A build with its checks left in: the optimised release leaves them out.
+constexpr bool IsDevelopmentBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
 
 /// Keeps its object active only in a development build.
 class DebugModeValidator : public Engine::Component {
@@ -91,7 +102,14 @@ private:
 template <class T>
 class SingletonAutoCreateBehaviour : public Engine::Component {
 public:
-    static T* Instance();
+    static T* Instance() {
+        if (!_instance.Get()) {
+            Engine::SceneObject* object = Engine::World::Current().CreateObject(typeid(T).name());
+            object->SetPersistent(true);
+            _instance = *object->AddComponent<T>();
+        }
+        return _instance.Get();
+    }
     static bool Exist() { return _instance.Get() != nullptr; }
 
 private:

@@ -83,6 +83,9 @@ protected:
 private:
     void SetupCameraCache();
     void SetDefaultPositions();
+    void AttachStateMachine();
+    /// The camera's ray through the pointer; false without a camera.
+    bool PointerRay(glm::vec3& origin, glm::vec3& direction) const;
     void SetCameraTargetPosition();
     glm::vec3 ClampTargetPosition(glm::vec3 newPosition) const;
     template <class T>

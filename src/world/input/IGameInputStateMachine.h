@@ -24,8 +24,7 @@ public:
 
     template <class TState>
     bool IsActive() const {
-        const Input::IState* active = ActiveState();
-        return active && typeid(*active) == typeid(TState);
+        return dynamic_cast<const TState*>(ActiveState()) != nullptr;
     }
 
 protected:

@@ -1,16 +1,45 @@
-// The level input's headers compile on their own; the components are registered once they are built.
 #include "world/input/InputComponents.h"
-#include "world/input/BaseInput.h"
-#include "world/input/GameInputStateMachine.h"
-#include "world/input/IGameInputStateMachine.h"
-#include "world/input/IPortalAbility.h"
-#include "world/input/InputStates.h"
+
+#include "engine/scene/FieldsImpl.h"
 #include "world/input/MainCameraSettings.h"
 #include "world/input/PCInput.h"
 #include "world/input/TouchInput.h"
 
 namespace Quillmoor {
 
-void RegisterInputComponents() {}
+void MainCameraSettings::Describe(Engine::Fields<MainCameraSettings>& fields) {
+    fields("_cameraTarget", &MainCameraSettings::_cameraTarget);
+    fields("_minZoom", &MainCameraSettings::_minZoom);
+    fields("_maxZoom", &MainCameraSettings::_maxZoom);
+    fields("_androidFOV", &MainCameraSettings::_androidFOV);
+    fields("_pcFOV", &MainCameraSettings::_pcFOV);
+    fields("_camPositionOffset", &MainCameraSettings::_camPositionOffset);
+    fields("_raycastLayermask", &MainCameraSettings::_raycastLayermask);
+    fields("_cameraBorders", &MainCameraSettings::_cameraBorders);
+}
+
+void BaseInput::Describe(Engine::Fields<BaseInput>& fields) {
+    fields("_cameraTargetSpeed", &BaseInput::_cameraTargetSpeed);
+    fields("_cameraTranslateSpeed", &BaseInput::_cameraTranslateSpeed);
+}
+
+void TouchInput::Describe(Engine::Fields<TouchInput>& fields) {
+    fields.Base<BaseInput>();
+    fields("_zoomSpeed", &TouchInput::_zoomSpeed);
+}
+
+void PCInput::Describe(Engine::Fields<PCInput>& fields) {
+    fields.Base<BaseInput>();
+    fields("_keyboardCameraSpeed", &PCInput::_keyboardCameraSpeed);
+    fields("_zoomSpeed", &PCInput::_zoomSpeed);
+}
+
+void RegisterInputComponents() {
+    auto& registry = Engine::ComponentRegistry::Instance();
+    registry.Register<MainCameraSettings>("MainCameraSettings");
+    registry.Register<BaseInput>("BaseInput");
+    registry.Register<TouchInput>("TouchInput");
+    registry.Register<PCInput>("PCInput");
+}
 
 } // namespace Quillmoor

@@ -11,6 +11,10 @@
 
 namespace Quillmoor {
 
+class GameFieldVisual;
+class WaveSpawner;
+class GameProcess;
+
 /// A scene component that installs bindings; the scene's container finds it among the scene's components.
 class LevelInstaller : public Engine::Component, public Engine::Installer {};
 
@@ -38,7 +42,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _gameFieldVisual;
+    Engine::Ref<GameFieldVisual> _gameFieldVisual;
 };
 
 class HUDInstaller : public LevelInstaller {
@@ -84,7 +88,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _waveSpawner;
+    Engine::Ref<WaveSpawner> _waveSpawner;
 };
 
 /// The input state machine and its six states; when the scene's container is torn down, the machine is
@@ -111,7 +115,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _gameProcess;
+    Engine::Ref<GameProcess> _gameProcess;
 };
 
 class LevelUtilitiesInstaller : public LevelInstaller {

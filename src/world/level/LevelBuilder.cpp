@@ -1,17 +1,23 @@
 #include "world/level/LevelBuilder.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "world/Gates.h"
 #include "world/TowerNode.h"
 #include "world/road/RoadBehavior.h"
+#include "world/waves/EnemySpawnPoint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <tuple>
 
 namespace Quillmoor {
 
@@ -22,6 +28,8 @@ constexpr const char* PadModel = "models/field/pad.json";
 constexpr const char* PortalModel = "models/field/portal.json";
 constexpr const char* PhoneModel = "models/field/phone.json";
 constexpr const char* HeartModel = "models/field/heart.json";
+constexpr const char* GateDoorModel = "models/field/gate_door.json";
+constexpr const char* GatesAnimator = "animators/level/Gates.json";
 constexpr const char* GroundModel = "models/field/ground.json";
 constexpr const char* PropModels[] = {"models/field/bubble.json", "models/field/heart_prop.json",
                                       "models/field/server.json", "models/field/antenna.json"};
@@ -64,6 +72,39 @@ void BuildTile(Engine::SceneObject& parent, const LevelMap& map, const LevelRoad
     renderer->GetMaterial(1); // border in slot 0, slab in slot 1
 }
 
+void BuildPortal(Engine::SceneObject& parent, const LevelMap& map, const LevelSpawnPoint& spawn) {
+    auto* point = Child(parent, fmt::format("SpawnPoint {}", spawn.number));
+    point->GetTransform().SetPosition(map.CellPosition(spawn.cell) + glm::vec3(0, 0.15f, 0));
+    // Enemies leave the portal along the road.
+    for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        if (map.IsRoad({spawn.cell.column + dc, spawn.cell.row + dr}))
+            point->GetTransform().SetLocalEulerAngles({0, glm::degrees(std::atan2(float(dc), -float(dr))), 0});
+    point->AddComponent<EnemySpawnPoint>();
+    auto* portal = Child(*point, "Portal");
+    portal->GetTransform().SetLocalScale(glm::vec3(1.25f));
+    Model(*portal, PortalModel);
+    Engine::Tween::LocalRotate(portal, glm::vec3(0, 360, 0), 4, Engine::RotateMode::Euler)
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1, Engine::LoopType::Incremental);
+    // The swirl that pours out while a group is coming through.
+    auto* swirl = Child(*point, "Swirl");
+    swirl->GetTransform().SetLocalPosition({0, 0.2f, 0});
+    auto* particles = swirl->AddComponent<Engine::ParticleSystem>();
+    particles->SetPlayOnAwake(false);
+    particles->SetLooping(true);
+    particles->SetRate(28);
+    particles->SetLifetime(0.6f, 1.1f);
+    particles->SetSpeed(0.4f, 1.1f);
+    particles->SetSize(0.08f, 0.18f);
+    particles->SetColors({0.72f, 1.0f, 0.18f, 1}, {1.0f, 0.45f, 0.12f, 1}); // acid and ember: enemies are coming
+    particles->SetEndTint({0.98f, 0.41f, 0.70f, 0});
+    particles->SetSizeOverLife(1.0f, 0.2f);
+    particles->SetGravity(-0.15f);
+    particles->SetShape(Engine::ParticleShape::Circle, 0.45f);
+    particles->SetLook(Engine::ParticleLook::Soft, true);
+    particles->SetMaxParticles(64);
+}
+
 void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
     auto* gate = Child(root, "Gate");
     const LevelCell cell = map.Gate();
@@ -85,6 +126,15 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
     heart->GetTransform().SetLocalPosition({0, 0.62f, 0.3f}); // behind the gate's bars
     Model(*heart, HeartModel);
     Engine::Tween::Scale(heart, 1.18f, 0.42f).SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+    // Two barred doors hinged at the phone's edges, in front of the heart.
+    for (auto [name, x, yaw] : {std::tuple{"Door L", -0.5f, 0.0f}, {"Door R", 0.5f, 180.0f}}) {
+        auto* door = Child(*gate, name);
+        door->GetTransform().SetLocalPosition({x, 0.16f, 0.5f});
+        door->GetTransform().SetLocalEulerAngles({0, yaw, 0});
+        Model(*door, GateDoorModel);
+    }
+    gate->AddComponent<Engine::Animator>()->SetController(Engine::AnimatorController::Load(GatesAnimator));
+    gate->AddComponent<Gates>();
 }
 
 void BuildProps(Engine::SceneObject& root, const LevelMap& map) {
@@ -179,16 +229,10 @@ Engine::SceneObject& LevelBuilder::Build(const LevelMap& map, Engine::SceneObjec
             parent->SetActive(false);
     }
 
-    auto* spawns = Child(root, "SpawnPoints");
-    for (const auto& spawn : map.SpawnPoints()) {
-        auto* portal = Child(*spawns, fmt::format("SpawnPoint {}", spawn.number));
-        portal->GetTransform().SetPosition(map.CellPosition(spawn.cell) + glm::vec3(0, 0.15f, 0));
-        portal->GetTransform().SetLocalScale(glm::vec3(1.25f));
-        Model(*portal, PortalModel);
-        Engine::Tween::LocalRotate(portal, glm::vec3(0, 360, 0), 4, Engine::RotateMode::Euler)
-            .SetEase(Engine::Ease::Linear)
-            .SetLoops(-1, Engine::LoopType::Incremental);
-    }
+    auto* spawns = Child(root, "SpawnPointsParent");
+    spawns->AddComponent<SpawnPointsParent>();
+    for (const auto& spawn : map.SpawnPoints())
+        BuildPortal(*spawns, map, spawn);
 
     BuildGate(root, map);
     BuildProps(root, map);

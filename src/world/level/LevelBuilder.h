@@ -16,7 +16,7 @@ namespace Quillmoor {
 class LevelBuilder {
 public:
     /// Makes the field's children under root and answers root. Names: "Roads/Path a/Road 3,4",
-    /// "Nodes/Nodes o/Node 0", "SpawnPoints/SpawnPoint 1", "Gate", "Ground", "Props", "Enemies", "HpBars".
+    /// "Nodes/Nodes o/Node 0", "SpawnPointsParent/SpawnPoint 1", "Gate", "Ground", "Props", "Enemies", "HpBars".
     static Engine::SceneObject& Build(const LevelMap& map, Engine::SceneObject& root);
 
     static std::string PathName(char path);

@@ -1,16 +1,26 @@
 #include "world/level/LevelField.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"
+#include "infrastructure/helpers/DataExtensions.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "world/GameFieldVisual.h"
+#include "world/GameProcess.h"
+#include "world/Gates.h"
+#include "world/SpamMessage.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
+#include "world/debug/DebugAids.h"
+#include "world/installers/LevelInstallers.h"
 #include "world/level/LevelAnimator.h"
 #include "world/level/LevelBuilder.h"
 #include "world/level/LevelMap.h"
+#include "world/level/LevelRecord.h"
 #include "world/road/RoadBehavior.h"
+#include "world/waves/EnemySpawnPoint.h"
+#include "world/waves/WaveSpawner.h"
 
 namespace Quillmoor {
 
@@ -45,6 +55,10 @@ void LevelField::Build() {
     stages->AddComponent<LevelAnimator>()->SetStages(std::move(animStates));
     if (auto* field = root.GetComponent<GameFieldVisual>())
         field->SetHpBarsContainer(root.Find("HpBars"));
+    // The level's spawner keeps its enemies under the field, unless its scene gave it a container.
+    for (auto* spawner : DataExtensions::GetAllObjectsOnlyInScene<WaveSpawner>())
+        if (!spawner->EnemiesContainer())
+            spawner->SetEnemiesContainer(root.Find("Enemies"));
     if (_updateBehaviourService)
         for (auto* road : root.GetComponentsInChildren<RoadBehavior>(true))
             road->Construct(*_updateBehaviourService);
@@ -57,6 +71,18 @@ void RegisterWorldComponents() {
     registry.Register<GameFieldVisual>("GameFieldVisual");
     registry.Register<LevelField>("LevelField");
     registry.Register<LevelAnimator>("LevelAnimator");
+    registry.Register<LevelAnimationObject>("LevelAnimationObject");
+    registry.Register<NodeAnimationObject>("NodeAnimationObject");
+    registry.Register<RoadAnimationObject>("RoadAnimationObject");
+    registry.Register<GameProcess>("GameProcess");
+    registry.Register<WaveSpawner>("WaveSpawner");
+    registry.Register<EnemySpawnPoint>("EnemySpawnPoint");
+    registry.Register<Gates>("Gates");
+    registry.Register<SpawnPointsParent>("SpawnPointsParent");
+    registry.Register<SpamMessage>("SpamMessage");
+    RegisterLevelInstallers();
+    RegisterDebugAids();
+    LevelRecord::Register();
 }
 
 } // namespace Quillmoor

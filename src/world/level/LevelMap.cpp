@@ -70,9 +70,14 @@ LevelMap LevelMap::Parse(std::string_view text, std::string_view sourceView) {
     }
     if (!root.is_object())
         throw Engine::DataError(source, "", "expected an object with a \"map\"");
+    // Beside the field, the file holds the level's record, which LevelRecord reads.
+    static constexpr std::string_view Keys[] = {"map",         "hidden",     "stages",  "waves",
+                                                "startRating", "gradeLimit", "unlocks", "tutorials"};
     for (const auto& [key, value] : root.items())
-        if (key != "map" && key != "hidden" && key != "stages")
-            throw Engine::DataError(source, key, "unknown key (expected map, hidden or stages)");
+        if (std::find(std::begin(Keys), std::end(Keys), key) == std::end(Keys))
+            throw Engine::DataError(source, key,
+                                    "unknown key (expected map, hidden, stages, waves, startRating, gradeLimit, "
+                                    "unlocks or tutorials)");
 
     LevelMap map;
     const Json& rows = root.value("map", Json());

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace Engine {
-class SceneObject;
+class ParticleSystem;
 }
 
 namespace Quillmoor {
@@ -18,14 +18,14 @@ class EnemySpawnPoint : public Engine::Component {
 public:
     static void Describe(Engine::Fields<EnemySpawnPoint>& fields);
 
-    /// Collects the portal's glow (the active "Swirl" objects below it) and puts it out.
+    /// Collects the portal's particle systems (the active ones on its object and below) and stops them.
     void Init();
     void EnablePortal();
     void DisablePortal();
     bool PortalLit() const { return _lit; }
 
 private:
-    std::vector<Engine::Ref<Engine::SceneObject>> _particleSystems;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> _particleSystems;
     bool _lit = false;
 };
 

@@ -42,13 +42,6 @@ public:
     virtual void UpdateCurrentWave(int waveIndex) = 0;
 };
 
-/// Makes the enemies; the unit factory answers it.
-class IEnemySpawner {
-public:
-    virtual ~IEnemySpawner() = default;
-    virtual void SpawnEnemy(EnemyType type, Engine::SceneObject& spawnPoint) = 0;
-};
-
 class WaveSpawner : public Engine::Component {
 public:
     enum class WaveSpawnerState { Bootstrap = 0, Battle = 1, Planning = 2, End = 3 };
@@ -60,8 +53,8 @@ public:
     static constexpr float HEAVY_UNIT_SPAWN_DELAY = 2.15f;  // seconds after each unit
     static constexpr float BEFORE_BATCH_DELAY = 1.65f;      // seconds from a wave's start to its groups
 
-    void Construct(IUnitFactory& unitFactory, ISoundService& soundService, IAchievementsService& achievementsService,
-                   ISceneContextService& sceneContextService);
+    void Construct(GameProcess& gameProcess, IUnitFactory& unitFactory, ISoundService& soundService,
+                   IAchievementsService& achievementsService, ISceneContextService& sceneContextService);
 
     void SetSpawnerData(std::shared_ptr<WaveSpawnerStaticData> data) { _waveSpawnerData = std::move(data); }
     const std::shared_ptr<WaveSpawnerStaticData>& SpawnerData() const { return _waveSpawnerData; }
@@ -75,13 +68,13 @@ public:
     static WaveSpawnerState CurrentState() { return _currentState; }
     static bool FirstWaveStarted() { return _firstWaveStarted; }
     Engine::SceneObject* EnemiesContainer() const;
+    void SetEnemiesContainer(Engine::SceneObject* container) { _enemiesContainer = container; }
     int WaveNumber() const { return _waveNumber; }
     /// The wait after each unit of that kind.
     static float SpawnDelayOf(EnemyType type);
 
-    /// Seams for the level's displays and the unit factory; set by the level's wiring or by tests.
+    /// The wave timers and counter to show; without one, the level's HUD.
     void SetWaveDisplay(IWaveDisplay* display) { _display = display; }
-    void SetEnemySpawner(IEnemySpawner* spawner) { _enemySpawner = spawner; }
 
     /// Forgets the state of the last level: a test world starts clean with it.
     static void Reset();
@@ -108,9 +101,9 @@ private:
     const std::vector<EnemyGroup>* GroupsOf(int wave) const;
     EnemySpawnPoint& SpawnPointOf(const EnemyGroup& group) const;
     void Spawn(const EnemyGroup& group);
+    void SpawnAt(EnemyType type, Engine::SceneObject& point);
     Engine::Routine WaveRoutine(int wave);
     Engine::Routine GroupRoutine(int wave, int group);
-    GameProcess* Process() const;
     GameFieldVisual* FieldVisual() const;
     void Unsubscribe();
 
@@ -119,12 +112,13 @@ private:
     int _startWaveNumber = 0;
     int _moneyForFirstPathChange = 210;
 
+    Engine::Ref<GameProcess> _gameProcess;
     IUnitFactory* _unitFactory = nullptr;
     ISoundService* _soundService = nullptr;
     IAchievementsService* _achievementsService = nullptr;
     ISceneContextService* _sceneContextService = nullptr;
     IWaveDisplay* _display = nullptr;
-    IEnemySpawner* _enemySpawner = nullptr;
+    std::unique_ptr<IWaveDisplay> _ownDisplay; // the level's HUD, unless a display was set
 
     std::vector<Engine::Ref<EnemySpawnPoint>> _spawnPoints;
     const std::vector<EnemyGroup>* _currentEnemyGroups = nullptr;

@@ -1,0 +1,83 @@
+#include "game/units/UnitRig.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
+#include "infrastructure/data/StaticRecord.h"
+#include "infrastructure/progress/SaveLoadService.h"
+#include "support/GameData.h"
+#include "units/HealthBar.h"
+#include "units/MoodUpdaterComponent.h"
+#include "units/UnitComponents.h"
+#include "world/GameFieldVisual.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillmoor;
+
+namespace {
+template <class T>
+size_t CountInWorld(Engine::World& world) {
+    size_t count = 0;
+    for (size_t i = 0; i < world.RootCount(); ++i)
+        count += world.Root(i)->GetComponentsInChildren<T>().size();
+    return count;
+}
+} // namespace
+
+TEST(SpideyTemplate, TheShippedSpideyWalksWearsItsBarSulksWhenHitAndBurstsIntoPixels) {
+    UseGameData();
+    RegisterStaticDataRecords();
+    RegisterUnitComponents();
+    UnitRig rig;
+    rig.Roads({"########@"});
+    auto* bars = rig.world.CreateObject("HpBars");
+    GameFieldVisual::UnitsHpBarsContainer = bars;
+
+    auto record = std::dynamic_pointer_cast<SpideyStaticData>(StaticRecords::Load("units/Spidey"));
+    ASSERT_TRUE(record);
+    PersistentProgressService progress;
+    Engine::SceneObject* object =
+        Engine::Template::Load(record->PrefabReference().Key())
+            ->Instantiate(rig.world, {nullptr, UnitRig::At(0, 0), Engine::Transform::FromEuler({0, 90, 0})},
+                          [&](Engine::SceneObject& root) {
+                              auto* unit = root.GetComponent<SpiderUnit>();
+                              unit->Inject(rig.achievements, rig.sceneContext, *rig.hub);
+                              unit->GetProgressService(progress);
+                          });
+    auto* spidey = object->GetComponent<SpiderUnit>();
+    ASSERT_TRUE(spidey);
+    spidey->Init();
+    spidey->Construct(*record, rig.sound);
+    spidey->OnSpawn();
+    spidey->GetMoveData()->CalculatePath();
+    ASSERT_EQ(spidey->GetMoveData()->Path().size(), 2u);
+
+    rig.world.Run(1);
+    HealthBar* bar = spidey->GetHealthBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->Owner().IsChildOf(bars));
+    EXPECT_GT(spidey->GetTransform().Position().x, 1.0f); // walking, at the record's pace
+    EXPECT_TRUE(spidey->GetAnimator()->IsInState("Walk"));
+    EXPECT_GT(bar->GetTransform().Position().y, spidey->GetTransform().Position().y);
+    auto* mood = object->GetComponent<MoodUpdaterComponent>();
+    ASSERT_TRUE(mood);
+    EXPECT_TRUE(mood->IsGoodMood());
+
+    spidey->GetHealthComponent()->TakeDamage({record->Health() / 2, 0, DamageType::Physical, nullptr});
+    rig.world.Frames(1);
+    EXPECT_FLOAT_EQ(bar->ShownFill(), 0.5f);
+    EXPECT_FALSE(mood->IsGoodMood());
+    rig.world.Run(2.1f);
+    EXPECT_TRUE(mood->IsGoodMood());
+
+    const size_t effectsBefore = CountInWorld<Engine::ParticleSystem>(rig.world);
+    spidey->GetHealthComponent()->TakeDamage({record->Health(), 0, DamageType::Physical, nullptr});
+    EXPECT_EQ(Stats::Money(), record->RewardRating());
+    rig.world.Frames(2);
+    EXPECT_EQ(rig.despawned.size(), 1u);
+    EXPECT_EQ(CountInWorld<HealthBar>(rig.world), 0u);
+    // The spidey's own sparks went with it; the burst of pixels stays a moment.
+    EXPECT_EQ(CountInWorld<Engine::ParticleSystem>(rig.world), effectsBefore);
+    GameFieldVisual::UnitsHpBarsContainer = nullptr;
+}
