@@ -225,6 +225,17 @@ TEST(SpamControl, HeadTurnsToTheTargetWithoutRollAndSpinsWhenIdle) {
 
 TEST(SpamControl, EachGradeStandsTallerWithOneBarrelMoreInTheLooksBudget) {
     TowerRig rig;
+    // The authored prices are the ones the game derives from grade 0.
+    auto tower = rig.Record<TowerStaticData>("towers/SpamControl");
+    std::vector<std::pair<int, int>> authored;
+    for (const auto& grade : tower->GradesStaticData())
+        authored.emplace_back(grade.GradeCost(), grade.SellCost());
+    tower->CleanUp();
+    for (size_t i = 0; i < authored.size(); ++i) {
+        EXPECT_EQ(tower->GradesStaticData()[i].GradeCost(), authored[i].first);
+        EXPECT_EQ(tower->GradesStaticData()[i].SellCost(), authored[i].second);
+    }
+
     float lastHeight = 0;
     for (int grade = 0; grade < 3; ++grade) {
         SCOPED_TRACE(grade);
@@ -239,7 +250,7 @@ TEST(SpamControl, EachGradeStandsTallerWithOneBarrelMoreInTheLooksBudget) {
         auto record = rig.Record<SpamControlStaticData>("towers/SpamControl_" + std::to_string(grade));
         EXPECT_EQ(record->BurstShotCount(), grade + 1);
         EXPECT_EQ(record->GradeLevelsList().size(), 3u);
-        auto tower = Engine::Template::Load(record->PrefabReference().Key())->Instantiate(rig.world);
-        EXPECT_EQ(tower->GetComponent<BurstShootComponent>()->FirePointCount(), size_t(grade + 1));
+        auto made = Engine::Template::Load(record->PrefabReference().Key())->Instantiate(rig.world);
+        EXPECT_EQ(made->GetComponent<BurstShootComponent>()->FirePointCount(), size_t(grade + 1));
     }
 }
