@@ -31,6 +31,7 @@
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
 #include "towers/TowerComponents.h"
+#include "ui/level/LevelUiComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
@@ -57,6 +58,7 @@ void RegisterEverything() {
     RegisterInputComponents();
     RegisterUnitComponents();
     RegisterTowerComponents();
+    RegisterLevelUiComponents();
 }
 
 GameHost::GameHost() = default;

@@ -4,9 +4,11 @@
 #include "support/GameData.h"
 #include "support/TestWorld.h"
 #include "towers/TowerComponents.h"
+#include "ui/level/LevelUiComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
+#include "world/input/InputComponents.h"
 
 #include "engine/SampleComponents.h"
 
@@ -20,9 +22,11 @@ TEST(GameData, EveryFileUnderDataLoads) {
     UseGameData();
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
+    Quillmoor::RegisterLevelUiComponents();
     Quillmoor::RegisterWorldComponents();
     Quillmoor::RegisterUnitComponents();
     Quillmoor::RegisterTowerComponents();
+    Quillmoor::RegisterInputComponents();
     const auto keys = Assets::List("", ".json");
     EXPECT_FALSE(keys.empty());
     for (const std::string& key : keys) {

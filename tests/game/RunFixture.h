@@ -26,6 +26,7 @@
 #include "infrastructure/services/IUIFactory.h"
 #include "support/GameData.h"
 #include "ui/windows/WindowComponents.h"
+#include "ui/level/LevelUiComponents.h"
 
 namespace Quillmoor {
 
@@ -35,6 +36,7 @@ inline void PrepareRun(Engine::World& world) {
     Engine::Audio::LoadMixer("sounds/mixer.json");
     RegisterFlowComponents();
     RegisterWindowComponents();
+    RegisterLevelUiComponents();
     // Pictures are decoded by the backend; here a picture is a blank of the size its file gives.
     Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
     Engine::Input::Reset();

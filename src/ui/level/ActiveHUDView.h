@@ -11,6 +11,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "world/waves/WaveSpawner.h"
+
 #include <vector>
 
 namespace Engine {
@@ -82,7 +84,7 @@ public:
                    ITalentService& talentService, SystemActions& systemActions, ISoundService& soundService,
                    IGlobalInputService& globalInput);
     void Init();
-    void InitWaveTimers(const std::vector<EnemyGroup>& enemies, const std::vector<EnemySpawnPoint*>& spawnPoints);
+    void InitWaveTimers(const std::vector<EnemyGroup>* enemies, const std::vector<EnemySpawnPoint*>& spawnPoints);
     void StartTimers(const std::vector<EnemyGroup>* enemies, const std::vector<EnemySpawnPoint*>& spawnPoints);
     void NotifyTimersOver(float fillAmount);
 
@@ -118,6 +120,24 @@ private:
     bool _opening = false;
     bool _escapeAttached = false;
     bool _subscribed = false;
+};
+
+class NonInteractiveHUDView;
+
+/// What the wave spawner drives of the two displays: the timers on the active one, the counter on the other.
+class HUDWaveDisplay : public IWaveDisplay {
+public:
+    HUDWaveDisplay(ActiveHUDView& activeHUD, NonInteractiveHUDView& passiveHUD)
+        : _activeHUD(activeHUD), _passiveHUD(passiveHUD) {}
+    void InitWaveTimers(const std::vector<EnemyGroup>* groups,
+                        const std::vector<EnemySpawnPoint*>& spawnPoints) override;
+    void StartTimers(const std::vector<EnemyGroup>* groups, const std::vector<EnemySpawnPoint*>& spawnPoints) override;
+    void SetLastWave(int wavesCount) override;
+    void UpdateCurrentWave(int waveIndex) override;
+
+private:
+    Engine::Ref<ActiveHUDView> _activeHUD;
+    Engine::Ref<NonInteractiveHUDView> _passiveHUD;
 };
 
 /// Debug aids bound to buttons of a test scene.

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "infrastructure/data/Enums.h"
-#include "infrastructure/states/IState.h"
+#include "world/input/InputStates.h"
 
 #include <glm/vec4.hpp>
 
@@ -28,8 +28,8 @@ class TowerNode;
 class DescriptionContainerView;
 class LocalizationService;
 class IStaticDataService;
-struct PlayerProgress;
-struct PlayerTowersProgress;
+class PlayerProgress;
+class PlayerTowersProgress;
 class BehaviorData;
 class BuildBehavior;
 class UpgradeBehavior;
@@ -38,9 +38,9 @@ class ReplaceBehavior;
 class TotemActionBehavior;
 
 /// A state of the circle: which button group it shows. Nothing ticks them.
-class CircleMenuState : public IState {
+class CircleMenuState : public Input::IState {
 public:
-    virtual void Tick() {}
+    void Tick() override {}
 };
 
 class BuildState : public CircleMenuState {
@@ -122,6 +122,9 @@ private:
 class CircleContainerView : public Engine::Component {
 public:
     static void Describe(Engine::Fields<CircleContainerView>& fields);
+
+    CircleContainerView();
+    ~CircleContainerView() override;
 
     void Init(Shop& shop, TowerConstructor& towerConstructor, DescriptionContainerView& descriptionContainer,
               LocalizationService& localizationService, IStaticDataService& staticDataService,

@@ -65,6 +65,7 @@ public:
 
 private:
     void SetLocalizedText(TowerID towerID, int gradeIndex, NodeAction action);
+    void KeepOnScreen(Engine::RectTransform& rect);
 
     std::vector<glm::vec2> _windowOffsets;
     Engine::Ref<DescriptionWindow> _descriptionWindow;

@@ -3,6 +3,7 @@
 // drop, and the check or cross that pops up under the pointer to answer a tap on a road.
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
@@ -11,7 +12,6 @@
 
 namespace Engine {
 class Template;
-class SpriteRenderer;
 } // namespace Engine
 
 namespace Quillmoor {

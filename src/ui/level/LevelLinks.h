@@ -5,16 +5,19 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Fields.h"
 #include "infrastructure/data/Enums.h"
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class Component;
-class Transform;
+class SceneObject;
+class Template;
 } // namespace Engine
 
 namespace Quillmoor {
@@ -57,7 +60,7 @@ struct GroupInfo {
     int amount = 0;
 };
 std::vector<GroupInfo> Groups(const std::vector<EnemyGroup>& groups);
-Engine::Transform* SpawnPointTransform(EnemySpawnPoint* spawnPoint);
+Engine::SceneObject* SpawnPointObject(EnemySpawnPoint* spawnPoint);
 
 // ---- tower nodes and their towers ----
 int NodeGradeIndex(const TowerNode& node);
@@ -110,8 +113,8 @@ InputState ActiveInput(IGameInputStateMachine& input);
 
 // ---- the flying message to the health icon ----
 /// Takes a message from the pool at a screen position under parent; it flies to target and calls onComplete.
-void SpawnFlyingMessage(Engine::Component& owner, glm::vec3 screenPosition, Engine::Transform* parent,
-                        Engine::Transform* target, std::function<void()> onComplete);
+void SpawnFlyingMessage(const Engine::AssetKey<Engine::Template>& message, glm::vec3 screenPosition,
+                        Engine::SceneObject* parent, Engine::SceneObject* target, std::function<void()> onComplete);
 
 } // namespace LevelLinks
 } // namespace Quillmoor

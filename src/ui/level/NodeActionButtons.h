@@ -16,6 +16,7 @@
 namespace Engine {
 class Button;
 class Image;
+class RawImage;
 class Text;
 struct Sprite;
 } // namespace Engine
@@ -94,7 +95,9 @@ public:
     void SetButtonText(float text);
     int ButtonIndex() const { return _buttonIndex; }
     /// The picture of the tower on the button (a portrait of its model, or its button sprite).
-    Engine::Image* Portrait() const;
+    Engine::RawImage* Portrait() const;
+    /// Draws the tower's model on the button (a picture made from the model on first use).
+    void SetPortrait(const std::string& modelKey);
 
     Engine::Event<int> OnClick;
     Engine::Event<NodeAction> OnConfirmButtonClicked;
@@ -102,7 +105,7 @@ public:
 private:
     Engine::Ref<Engine::Text> _towerCostText;
     int _buttonIndex = 0;
-    Engine::Ref<Engine::Image> _portrait;
+    Engine::Ref<Engine::RawImage> _portrait;
 };
 
 class UpgradeTowerButton : public NodeActionsButton {

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +20,9 @@ class Image;
 } // namespace Engine
 
 namespace Quillmoor {
+
+/// The model a build slot's portrait is drawn from.
+std::string TowerPortraitModel(TowerID towerID);
 
 class BuildTowerButton;
 class UpgradeTowerButton;

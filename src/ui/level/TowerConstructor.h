@@ -49,6 +49,8 @@ public:
     static void Describe(Engine::Fields<TowerConstructor>& fields);
 
     void Construct(NodeActionsView& nodeActions, TowerContext& towerContext);
+    /// A level without range previews: nothing shows a circle or lights roads.
+    void Construct(NodeActionsView& nodeActions) { _nodeActions = &nodeActions; }
     void Init();
 
     void SelectNode(TowerNode& towerNode, const TowerConfig* towerConfig);
@@ -81,6 +83,10 @@ public:
     bool CanBuild() const;
     /// What build slot i costs now: its tower's grade 0 with the surcharge.
     float BuildCost(const TowerConfig& config) const;
+    /// What the selected node's upgrade button i costs now: "4b" (button 2) two grades up, the others one.
+    float NodeUpgradeCost(int upgradeButton) const;
+    /// What selling the selected node's tower as it stands returns.
+    float NodeSellCost() const;
     bool ReplaceEffectLive() const;
 
     Engine::Ref<Engine::SceneObject> TowerRadius;

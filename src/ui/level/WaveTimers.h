@@ -15,11 +15,11 @@
 
 namespace Engine {
 class Button;
+class Device;
 class Image;
 class RectTransform;
 class SceneObject;
 class Text;
-class Transform;
 } // namespace Engine
 
 namespace Quillmoor {
@@ -69,9 +69,10 @@ public:
         fields("_infoViewXOffset", &WaveTimerView::_infoViewXOffset);
         fields.Inject(&WaveTimerView::Construct);
     }
-    void Construct(LocalizationService& localizationService, IPersistentProgressService& progressService);
+    void Construct(LocalizationService& localizationService, IPersistentProgressService& progressService,
+                   Engine::Device& device);
 
-    void Init(Engine::Transform* target, const std::vector<LevelLinks::GroupInfo>& enemyGroups);
+    void Init(Engine::SceneObject* target, const std::vector<LevelLinks::GroupInfo>& enemyGroups);
     void UpdateImage(float fillAmount);
     void ShowInfoPanel();
     void CloseInfoPanel();
@@ -103,6 +104,7 @@ private:
     float _lastClickTime = -1000;
     LocalizationService* _localizationService = nullptr;
     IPersistentProgressService* _progressService = nullptr;
+    Engine::Device* _device = nullptr;
 };
 
 class WaveTimersContainerView : public Engine::Component {
@@ -114,10 +116,10 @@ public:
 
     void Init(float timeBtwWaves);
     void InitTimers(const std::vector<LevelLinks::GroupInfo>& groups,
-                    const std::vector<Engine::Transform*>& spawnPoints);
+                    const std::vector<Engine::SceneObject*>& spawnPoints);
     /// groups absent: the wave is called at once, without bonus.
     void StartCountdown(const std::vector<LevelLinks::GroupInfo>* groups,
-                        const std::vector<Engine::Transform*>& spawnPoints);
+                        const std::vector<Engine::SceneObject*>& spawnPoints);
     void NotifyTimerOver();
     void CheckEarlyWaveMoney();
     void StopTimer();

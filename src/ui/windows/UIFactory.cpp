@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "ui/windows/LevelDoneWindow.h"
 #include "ui/windows/WindowBase.h"
 
 #include <stdexcept>
@@ -24,6 +25,14 @@ Engine::Task<Engine::Ref<T>> ComponentOf(Engine::Task<Engine::Ref<Engine::SceneO
     if (!component)
         throw std::runtime_error("the window made for id " + std::to_string(id) + " has no window component");
     co_return Engine::Ref<T>(component);
+}
+
+// The won-level window learns its stars and whether this was the first win before its first frame.
+Engine::Task<void> InitPassed(Engine::Task<Engine::Ref<Engine::SceneObject>> made, int starsAmount,
+                              bool levelCompletedFirstTime) {
+    Engine::Ref<Engine::SceneObject> window = co_await made;
+    if (auto* passed = window.Get() ? window->GetComponent<LevelPassedWindow>() : nullptr)
+        passed->Init(starsAmount, levelCompletedFirstTime);
 }
 
 } // namespace
@@ -80,8 +89,8 @@ void UIFactory::OpenLevelBriefing(LevelID) {
     Create(WindowID::LevelBriefing).Forget();
 }
 
-void UIFactory::OpenLevelPassed(int, bool) {
-    Create(WindowID::LevelPassed).Forget();
+void UIFactory::OpenLevelPassed(int starsAmount, bool levelCompletedFirstTime) {
+    InitPassed(Create(WindowID::LevelPassed), starsAmount, levelCompletedFirstTime).Forget();
 }
 
 void UIFactory::OpenLevelLost() {
