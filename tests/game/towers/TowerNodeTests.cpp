@@ -189,9 +189,10 @@ TEST(TowerNode, SkillsThatMeetATowerSoldMeanwhileLeaveTheNodeAlone) {
 
     // A downgrade whose tower is sold during the wait builds nothing.
     NodeRig second;
-    second.Choose(1);
-    second.node->BuildTower();
+    second.node->BuildSpecificTower(second.spam, 1);
     second.world.Run(1);
+    ASSERT_EQ(second.node->TowerGradeIndex(), 1);
+    second.Choose(1);
     second.node->DowngradeTower();
     EXPECT_EQ(second.node->TowerGradeIndex(), 0);
     second.node->SellTower();
@@ -199,7 +200,28 @@ TEST(TowerNode, SkillsThatMeetATowerSoldMeanwhileLeaveTheNodeAlone) {
     EXPECT_EQ(second.node->CurrentTowerEntity(), nullptr);
     EXPECT_TRUE(TowerCollector::AliveTowers().empty());
     EXPECT_EQ(second.node->TowerGradeIndex(), 0);
-    EXPECT_GE(second.input.switches, 0);
+}
+
+TEST(TowerNode, ADowngradeRebuildsAGradeLowerForFreeAndClosesTheMenuOpenOnTheNode) {
+    NodeRig rig;
+    auto* nodeActions = rig.world.Make<NodeActionsView>("NodeActions");
+    auto* field = rig.world.Make<GameFieldVisual>("Field");
+    TowerContext context(rig.progress, *field);
+    rig.constructor->Construct(*nodeActions, context);
+    rig.node->BuildSpecificTower(rig.spam, 2); // as the swap skill does: free, at that grade
+    EXPECT_EQ(rig.node->TowerGradeIndex(), 2);
+    rig.world.Run(1);
+    const int money = Stats::Money();
+    EXPECT_EQ(money, 1000);
+    nodeActions->SelectedTowerNode = rig.node;
+    rig.node->DowngradeTower();
+    EXPECT_EQ(rig.input.switches, 1);
+    rig.world.Run(1);
+    EXPECT_EQ(rig.node->TowerGradeIndex(), 1);
+    EXPECT_EQ(Stats::Money(), money);
+    ASSERT_NE(rig.node->CurrentTowerEntity(), nullptr);
+    EXPECT_EQ(rig.node->CurrentTowerEntity()->Owner().GetComponent<BurstShootComponent>()->FirePointCount(), 2u);
+    EXPECT_EQ(TowerCollector::AliveTowers().size(), 1u);
 }
 
 TEST(TowerFactory, BuildsTheGradeWithTheBoughtIncrementsAndFaultsWithoutIt) {
