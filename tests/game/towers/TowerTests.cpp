@@ -254,3 +254,21 @@ TEST(SpamControl, EachGradeStandsTallerWithOneBarrelMoreInTheLooksBudget) {
         EXPECT_EQ(made->GetComponent<BurstShootComponent>()->FirePointCount(), size_t(grade + 1));
     }
 }
+
+TEST(SpamControl, AShotKicksTheGunBackAndFlashesItsMuzzleForAMoment) {
+    SpamRig rig(0);
+    SpamControlTower* tower = rig.Build();
+    Engine::SceneObject* gun = tower->Owner().Find("Body/Head/Gun");
+    Engine::SceneObject* flash = tower->Owner().Find("Body/Head/Gun/FirePoint 0/Flash");
+    ASSERT_TRUE(gun && flash);
+    rig.world.Frames(1);
+    const glm::vec3 rest = gun->GetTransform().LocalPosition();
+    EXPECT_FALSE(flash->ActiveSelf());
+    rig.Enemy({0, -0.5f, 2}, 1000);
+    rig.world.Frames(4);
+    EXPECT_TRUE(flash->ActiveSelf());
+    EXPECT_LT(gun->GetTransform().LocalPosition().z, rest.z - 0.03f);
+    rig.world.Run(0.24f);
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_NEAR(gun->GetTransform().LocalPosition().z, rest.z, 1e-3f);
+}
