@@ -104,6 +104,17 @@ TEST(Detection, AimsAtTheClosestDetectableUnitAndLetsItGoAtTheEdge) {
     EXPECT_NE(detector->CurrentUnitTarget(), current);
 }
 
+TEST(Detection, TheGatesOnlyAskWhetherAnEnemyIsNear) {
+    SpamRig rig;
+    auto* gates = rig.world.Make<GatesDetectComponent>("Gates");
+    gates->Construct(1.5f, 1u << EnemyLayer);
+    EXPECT_FALSE(gates->HasEnemiesInRange());
+    rig.Enemy({0, 0, 2}, 100, DefenderLayer);
+    EXPECT_FALSE(gates->HasEnemiesInRange());
+    rig.Enemy({0, 0, 1.5f});
+    EXPECT_TRUE(gates->HasEnemiesInRange()); // the border counts
+}
+
 TEST(Detection, TotemBoostsComeOffAsTheyWentOn) {
     SpamRig rig;
     SpamControlTower* tower = rig.Build();
