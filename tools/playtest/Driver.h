@@ -100,6 +100,8 @@ private:
     std::optional<Engine::UiListing::Control> ShownControl(const std::function<bool(const std::string&)>& path,
                                                            bool interactable);
     void TapAt(glm::vec2 p, int taps = 1);
+    /// The node menu's first build slot whose shown price the rating pays for.
+    std::optional<Engine::UiListing::Control> BuildSlot();
     bool ResultShown();
     /// Opens the first free node's menu and builds the first slot it can pay for; false when none could be.
     bool BuildFirstGrade();

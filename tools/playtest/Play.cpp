@@ -20,7 +20,34 @@ Json Fail(const std::string& error) {
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+/// "Level/NodeActions/Menu/Circle/Build 0", not its confirm child.
+bool IsBuildSlot(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return Contains(path, "/Circle/") && path.compare(slash + 1, 6, "Build ") == 0;
+}
 } // namespace
+
+std::optional<Engine::UiListing::Control> Driver::BuildSlot() {
+    const auto listing = _host.Ui().Listing();
+    for (const auto& c : listing.controls) {
+        if (!IsBuildSlot(c.path) || !c.interactable)
+            continue;
+        for (const auto& t : listing.texts) {
+            if (t.path != c.path + "/Price")
+                continue;
+            try {
+                const double price = std::stod(t.text);
+                if (price > 0 && price <= Stats::Money())
+                    return c;
+            } catch (...) {
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Engine::UiListing::Control> Driver::ShownControl(const std::function<bool(const std::string&)>& path,
                                                                bool interactable) {
@@ -55,8 +82,9 @@ bool Driver::BuildFirstGrade() {
             continue;
         Engine::Ref<TowerNode> kept(*node);
         TapAt(at);
-        // The first build slot that the rating pays for, then its confirm.
-        auto slot = ShownControl([](const std::string& p) { return Contains(p, "BuildTowerButton"); }, true);
+        StepSeconds(1); // the camera flies over the node, and the menu with it
+        // The first build slot whose price, as the menu shows it, the rating pays for.
+        auto slot = BuildSlot();
         if (!slot) {
             TapAt(at); // closes the menu again
             return false;
@@ -79,7 +107,8 @@ bool Driver::BuildFirstGrade() {
 }
 
 bool Driver::CallWave() {
-    auto timer = ShownControl([](const std::string& p) { return Contains(p, "WaveTimer"); }, true);
+    auto timer = ShownControl(
+        [](const std::string& p) { return Contains(p, "/Timers/Timer ") && EndsWith(p, "/Button"); }, true);
     if (!timer)
         return false;
     TapAt(timer->rect.Center(), 2);
