@@ -20,7 +20,7 @@ void InitShop(ISceneContextService& context);
 /// Also starts the level's input state machine.
 void InitNodeActions(ISceneContextService& context);
 
-void InitWaveTimers(ISceneContextService& context, const std::vector<EnemyGroup>& groups,
+void InitWaveTimers(ISceneContextService& context, const std::vector<EnemyGroup>* groups,
                     const std::vector<EnemySpawnPoint*>& spawnPoints);
 /// With no groups the timers end at once.
 void StartTimers(ISceneContextService& context, const std::vector<EnemyGroup>* groups,

@@ -7,9 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
-#include "world/collectors/UnitCollector.h"
-
-#include <glm/geometric.hpp>
+#include "towers/components/DetectComponent.h"
 
 namespace Quillmoor {
 
@@ -20,13 +18,21 @@ const int Open = Engine::Animator::StringToHash("Open");
 void Gates::Describe(Engine::Fields<Gates>& fields) {
     fields("_gatesOpen", &Gates::_gatesOpen);
     fields("_gatesClosed", &Gates::_gatesClosed);
+    fields("_detectComponent", &Gates::_detectComponent);
     fields("_detectRange", &Gates::_detectRange);
+    fields("_detectLayers", &Gates::_detectLayers);
     fields.Inject(&Gates::Construct);
 }
 
 void Gates::Construct(ISoundService& soundService, IUpdateBehaviourService& updateBehaviourService) {
     _soundService = &soundService;
     _updateBehaviourService = &updateBehaviourService;
+}
+
+void Gates::SetDetector(GatesDetectComponent& detector, float range, uint32_t layers) {
+    _detectComponent = detector;
+    _detectRange = range;
+    _detectLayers = layers;
 }
 
 void Gates::OnEnable() {
@@ -45,16 +51,16 @@ void Gates::OnDisable() {
 
 void Gates::Start() {
     _anim = Owner().GetComponentInChildren<Engine::Animator>(true);
+    // After the detector has woken with its authored values.
+    if (auto* detector = _detectComponent.Get(); detector && _detectRange > 0)
+        detector->Construct(_detectRange, _detectLayers);
 }
 
 bool Gates::HasEnemiesInRange() const {
     if (_detector)
         return _detector();
-    const glm::vec3 gate = GetTransform().Position();
-    for (size_t i = 0; i < UnitCollector::AliveEnemies().size(); ++i)
-        if (auto at = UnitCollector::EnemyPosition(i); at && glm::distance(*at, gate) <= _detectRange)
-            return true;
-    return false;
+    auto* detector = _detectComponent.Get();
+    return detector && detector->HasEnemiesInRange();
 }
 
 void Gates::Tick() {

@@ -19,6 +19,7 @@ class SceneObject;
 namespace Quillmoor {
 
 class IUpdateBehaviourService;
+class GatesDetectComponent;
 
 class Gates : public Engine::Component {
 public:
@@ -31,8 +32,9 @@ public:
     /// For the message cut scene: opens with the clock stopped, and starts no timer.
     void OpenUnscaled();
     bool IsOpen() const { return _open; }
-    /// Whether an enemy is within reach of the gate; the default looks for a living unit within
-    /// _detectRange of the gate.
+    /// The detector, and how far from the gate and on which layers it looks (given to it when the gate starts).
+    void SetDetector(GatesDetectComponent& detector, float range, uint32_t layers);
+    /// Another answer to whether an enemy is at the gate, in place of the detector.
     void SetEnemyDetector(std::function<bool()> detector) { _detector = std::move(detector); }
 
 protected:
@@ -47,7 +49,9 @@ private:
     void SetOpen(bool open);
 
     SoundClip _gatesOpen, _gatesClosed;
-    float _detectRange = 2.5f; // world units from the gate
+    Engine::Ref<GatesDetectComponent> _detectComponent;
+    float _detectRange = 0;     // world units; 0 keeps the detector's own
+    uint32_t _detectLayers = 0; // a layer mask
     ISoundService* _soundService = nullptr;
     IUpdateBehaviourService* _updateBehaviourService = nullptr;
     Engine::RoutineRunner::Id _timerCoroutine{};

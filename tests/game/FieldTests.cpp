@@ -9,16 +9,22 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
+#include "towers/TowerComponents.h"
+#include "ui/level/LevelUiComponents.h"
+#include "ui/windows/WindowComponents.h"
+#include "units/UnitComponents.h"
 #include "world/GameFieldVisual.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
 #include "world/collectors/TowerCollector.h"
 #include "world/collectors/TowerNodeCollector.h"
 #include "world/collectors/UnitCollector.h"
+#include "world/input/InputComponents.h"
 #include "world/level/LevelBuilder.h"
 #include "world/level/LevelField.h"
 #include "world/level/LevelMap.h"
@@ -411,7 +417,14 @@ struct LoadedLevel {
     SceneObject* fog = nullptr;
     explicit LoadedLevel(bool effects) {
         UseGameData();
+        // The level scene holds the whole level: its interface, input, towers and units too.
+        RegisterFlowComponents();
+        RegisterWindowComponents();
+        RegisterLevelUiComponents();
         RegisterWorldComponents();
+        RegisterInputComponents();
+        RegisterUnitComponents();
+        RegisterTowerComponents();
         EventHub::Reset();
         progress.Progress().PlayerSettings.effects = effects;
         Engine::Template::Load("scenes/Level_Test.json")->InstantiateScene(world);

@@ -52,6 +52,9 @@ bool SafeKey(std::string_view key) {
 } // namespace
 
 void Assets::SetRoot(std::filesystem::path dataDirectory) {
+    // What was loaded from another folder is not what its keys name any more.
+    if (dataDirectory != root)
+        Cache().clear();
     root = std::move(dataDirectory);
 }
 const std::filesystem::path& Assets::Root() {

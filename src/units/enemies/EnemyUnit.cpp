@@ -25,7 +25,7 @@
 namespace Quillmoor {
 
 namespace {
-constexpr int HitSparkCount = 7;
+constexpr int HitSparkCount = 10;
 } // namespace
 
 void EnemyUnit::Describe(Engine::Fields<EnemyUnit>& fields) {
@@ -44,6 +44,7 @@ void EnemyUnit::GetProgressService(IPersistentProgressService& progressService) 
 
 void EnemyUnit::Init() {
     BasicUnit::Init();
+    FindPassiveDisplay();
     _moodUpdaterComponent = Owner().GetComponent<MoodUpdaterComponent>();
     _stunComponent = Owner().GetComponent<StunComponent>();
     if (_stunComponent)
@@ -120,8 +121,7 @@ void EnemyUnit::EndPath() {
         return;
     const int damage = _baseEnemyStaticData ? _baseEnemyStaticData->DamageToBase() : 0;
     // The message reads the health before it drops.
-    if (SpawnSpamMessage)
-        SpawnSpamMessage(GetTransform().Position(), damage);
+    FlyDamageMessage(damage);
     Stats::DecreaseHealth(damage);
     Leave();
 }

@@ -5,7 +5,6 @@
 
 #include "units/BasicUnit.h"
 
-#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -19,6 +18,7 @@ class EnemyCombatComponent;
 class EnemyStaticData;
 class IDamageable;
 class IPersistentProgressService;
+class NonInteractiveHUDView;
 class StunComponent;
 class UnitSpeedController;
 struct PlayerSettings;
@@ -45,10 +45,6 @@ public:
     /// Gone without reward or damage (it turns into another enemy).
     void DeleteEnemy();
     void SpawnCritMarker();
-    /// The level's passive display flies the damage message of an enemy at the end of its road to the health
-    /// icon; it sets this while it is shown.
-    static inline std::function<void(glm::vec3 position, int damageToBase)> SpawnSpamMessage;
-
     /// Whether it has left the field (killed, at the end of its road or deleted); it leaves once.
     bool HasLeft() const { return _left; }
 
@@ -71,7 +67,10 @@ protected:
 
 private:
     void Leave();
+    void FindPassiveDisplay();
+    void FlyDamageMessage(int damageToBase);
 
+    Engine::Ref<NonInteractiveHUDView> _nonInteractiveHud; // flies the damage message to the health icon
     PlayerSettings* _settings = nullptr;
     std::unique_ptr<UnitSpeedController> _speedController;
     IDamageable* _damageable = nullptr; // these four on the enemy's own object

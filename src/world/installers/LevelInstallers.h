@@ -14,10 +14,18 @@ namespace Quillmoor {
 class GameFieldVisual;
 class WaveSpawner;
 class GameProcess;
+class TowerConstructor;
+class Shop;
+class ActiveHUDView;
+class NonInteractiveHUDView;
+class NodeActionsView;
+class TouchInput;
+class PCInput;
 
 /// A scene component that installs bindings; the scene's container finds it among the scene's components.
 class LevelInstaller : public Engine::Component, public Engine::Installer {};
 
+/// The portal ability's button; it binds nothing until the abilities bar gives the button a type of its own.
 class AbilityInstaller : public LevelInstaller {
 public:
     static void Describe(Engine::Fields<AbilityInstaller>& fields);
@@ -33,7 +41,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> towerConstructor;
+    Engine::Ref<TowerConstructor> towerConstructor;
 };
 
 class GameFieldVisualInstaller : public LevelInstaller {
@@ -51,8 +59,8 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _activeHUD;
-    Engine::Ref<Engine::Component> _nonInteractiveHUD;
+    Engine::Ref<ActiveHUDView> _activeHUD;
+    Engine::Ref<NonInteractiveHUDView> _nonInteractiveHUD;
 };
 
 class NodeActionsInstaller : public LevelInstaller {
@@ -61,7 +69,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _nodeUI;
+    Engine::Ref<NodeActionsView> _nodeUI;
 };
 
 class PlayerInputInstaller : public LevelInstaller {
@@ -70,7 +78,8 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _mobileInput;
+    Engine::Ref<TouchInput> _mobileInput;
+    Engine::Ref<PCInput> _pcInput; // for a device without a touch screen
 };
 
 class ShopInstaller : public LevelInstaller {
@@ -79,7 +88,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _shop;
+    Engine::Ref<Shop> _shop;
 };
 
 class WaveSpawnerInstaller : public LevelInstaller {

@@ -9,6 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "towers/components/DetectComponent.h"
+#include "units/UnitLayers.h"
 #include "world/Gates.h"
 #include "world/TowerNode.h"
 #include "world/road/RoadBehavior.h"
@@ -28,6 +30,9 @@ constexpr const char* PadModel = "models/field/pad.json";
 constexpr const char* PortalModel = "models/field/portal.json";
 constexpr const char* PhoneModel = "models/field/phone.json";
 constexpr const char* HeartModel = "models/field/heart.json";
+constexpr float UnitHeight = -0.5f;     // where units stand
+constexpr float PortalHeight = -0.85f;  // the road's surface
+constexpr float GateDetectRange = 3.0f; // world units from the phone
 constexpr const char* GateDoorModel = "models/field/gate_door.json";
 constexpr const char* GatesAnimator = "animators/level/Gates.json";
 constexpr const char* GroundModel = "models/field/ground.json";
@@ -63,6 +68,8 @@ int DistanceToRoad(const LevelMap& map, LevelCell cell) {
 void BuildTile(Engine::SceneObject& parent, const LevelMap& map, const LevelRoad& road) {
     auto* tile = Child(parent, fmt::format("Road {},{}", road.cell.column, road.cell.row));
     tile->GetTransform().SetPosition(map.CellPosition(road.cell));
+    // Enemies find their way over the road's layer and stop at the tile in front of the base.
+    tile->SetLayer(road.cell == map.Gate() ? UnitLayers::Gates : UnitLayers::Road);
     auto* collider = tile->AddComponent<Engine::BoxCollider>();
     collider->SetSize({1, 2, 1}); // the surface road finding casts on
     auto* behavior = tile->AddComponent<RoadBehavior>();
@@ -74,13 +81,16 @@ void BuildTile(Engine::SceneObject& parent, const LevelMap& map, const LevelRoad
 
 void BuildPortal(Engine::SceneObject& parent, const LevelMap& map, const LevelSpawnPoint& spawn) {
     auto* point = Child(parent, fmt::format("SpawnPoint {}", spawn.number));
-    point->GetTransform().SetPosition(map.CellPosition(spawn.cell) + glm::vec3(0, 0.15f, 0));
+    // Units stand with their origin at this height; the portal itself lies on the road.
+    point->GetTransform().SetPosition(map.CellPosition(spawn.cell) +
+                                      glm::vec3(0, UnitHeight - LevelMap::TileHeight, 0));
     // Enemies leave the portal along the road.
     for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
         if (map.IsRoad({spawn.cell.column + dc, spawn.cell.row + dr}))
             point->GetTransform().SetLocalEulerAngles({0, glm::degrees(std::atan2(float(dc), -float(dr))), 0});
     point->AddComponent<EnemySpawnPoint>();
     auto* portal = Child(*point, "Portal");
+    portal->GetTransform().SetLocalPosition({0, PortalHeight - UnitHeight, 0});
     portal->GetTransform().SetLocalScale(glm::vec3(1.25f));
     Model(*portal, PortalModel);
     Engine::Tween::LocalRotate(portal, glm::vec3(0, 360, 0), 4, Engine::RotateMode::Euler)
@@ -88,7 +98,7 @@ void BuildPortal(Engine::SceneObject& parent, const LevelMap& map, const LevelSp
         .SetLoops(-1, Engine::LoopType::Incremental);
     // The swirl that pours out while a group is coming through.
     auto* swirl = Child(*point, "Swirl");
-    swirl->GetTransform().SetLocalPosition({0, 0.2f, 0});
+    swirl->GetTransform().SetLocalPosition({0, PortalHeight - UnitHeight + 0.2f, 0});
     auto* particles = swirl->AddComponent<Engine::ParticleSystem>();
     particles->SetPlayOnAwake(false);
     particles->SetLooping(true);
@@ -134,7 +144,9 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
         Model(*door, GateDoorModel);
     }
     gate->AddComponent<Engine::Animator>()->SetController(Engine::AnimatorController::Load(GatesAnimator));
-    gate->AddComponent<Gates>();
+    // Enemies are near the gate within two cells of its tile.
+    auto* detector = gate->AddComponent<GatesDetectComponent>();
+    gate->AddComponent<Gates>()->SetDetector(*detector, GateDetectRange, Engine::LayerMask(1) << UnitLayers::Enemy);
 }
 
 void BuildProps(Engine::SceneObject& root, const LevelMap& map) {

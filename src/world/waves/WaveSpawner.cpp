@@ -32,8 +32,7 @@ public:
     explicit HudWaveDisplay(ISceneContextService& context) : _context(context) {}
     void InitWaveTimers(const std::vector<EnemyGroup>* groups,
                         const std::vector<EnemySpawnPoint*>& spawnPoints) override {
-        static const std::vector<EnemyGroup> none;
-        FlowLinks::InitWaveTimers(_context, groups ? *groups : none, spawnPoints);
+        FlowLinks::InitWaveTimers(_context, groups, spawnPoints);
     }
     void StartTimers(const std::vector<EnemyGroup>* groups, const std::vector<EnemySpawnPoint*>& spawnPoints) override {
         FlowLinks::StartTimers(_context, groups, spawnPoints);

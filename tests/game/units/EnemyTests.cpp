@@ -2,8 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Template.h"
+#include "engine/setup/EngineTypes.h"
 #include "infrastructure/helpers/Utils.h"
 #include "units/HealthBar.h"
+#include "units/MoodUpdaterComponent.h"
 #include "units/UnitComponents.h"
 #include "units/ai/AttackNodes.h"
 #include "units/effects/UnitSpeedController.h"
@@ -25,7 +30,6 @@ TEST(Enemy, WalksItsRoadAndAtTheGateCostsThePlayerHealthOnceWithoutReward) {
     EXPECT_GT(spidey->GetTransform().Position().x, 2.5f);
     rig.world.Run(1.6f);
     EXPECT_EQ(rig.PlayerHealth(), 18);
-    EXPECT_EQ(rig.messages, std::vector<int>{2}); // the flying message went out with the damage
     EXPECT_EQ(rig.Money(), 0);
     EXPECT_EQ(rig.despawned.size(), 1u);
     EXPECT_TRUE(rig.achievements.advanced.empty());
@@ -263,4 +267,48 @@ TEST(Enemy, TheUnitRegistryListsASpideyAsAnEnemyFromItsSpawnToItsEnd) {
     EXPECT_TRUE(UnitCollector::AliveEnemies().empty());
     EXPECT_TRUE(UnitCollector::AliveUnits().empty());
     registry.Cleanup();
+}
+
+TEST(Enemy, ItsFaceSulksForTwoSecondsAfterAHitButLeavesEffectsAndIgnoredLayersAlone) {
+    Engine::RegisterEngineTypes();
+    RegisterUnitComponents();
+    TestWorld world;
+    auto face = Engine::Template::Parse(R"({
+      "name": "Unit",
+      "components": {
+        "MeshRenderer": {},
+        "MoodUpdaterComponent": {
+          "_goodMaterial": { "color": [1, 1, 1, 1], "emission": [1, 1, 1, 1] },
+          "_badMaterial": { "color": [1, 0.5, 0.5, 1], "emission": [2, 1, 1, 1] },
+          "_objectsToHideShow": ["Smile"],
+          "_ignoreLayers": 32
+        }
+      },
+      "children": [
+        { "name": "Sparks", "components": { "MeshRenderer": {}, "ParticleSystem": { "playOnAwake": false } } },
+        { "name": "Glow", "layer": 5, "components": { "MeshRenderer": {} } },
+        { "name": "Smile" }
+      ]
+    })",
+                                        "units/face");
+    Engine::SceneObject* unit = face->Instantiate(world);
+    auto* mood = unit->GetComponent<MoodUpdaterComponent>();
+    auto colour = [unit](const char* child) {
+        Engine::SceneObject* o = child ? unit->Find(child) : unit;
+        return o->GetComponent<Engine::MeshRenderer>()->Color();
+    };
+    const float hitAt = float(Engine::Time::GameTime());
+    mood->Tick(EAiState::Move, hitAt);
+    EXPECT_FALSE(mood->IsGoodMood());
+    EXPECT_EQ(colour(nullptr), glm::vec4(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(colour("Sparks"), glm::vec4(1)); // an effect keeps its own look
+    EXPECT_EQ(colour("Glow"), glm::vec4(1));   // so does a renderer on an ignored layer
+    EXPECT_FALSE(unit->Find("Smile")->ActiveSelf());
+    world.Run(2.05f);
+    mood->Tick(EAiState::Move, hitAt);
+    EXPECT_TRUE(mood->IsGoodMood());
+    EXPECT_EQ(colour(nullptr), glm::vec4(1));
+    EXPECT_TRUE(unit->Find("Smile")->ActiveSelf());
+    mood->Tick(EAiState::Attack, hitAt); // only a walking unit is cheerful
+    EXPECT_FALSE(mood->IsGoodMood());
 }

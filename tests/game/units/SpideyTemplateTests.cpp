@@ -23,7 +23,48 @@ size_t CountInWorld(Engine::World& world) {
         count += world.Root(i)->GetComponentsInChildren<T>().size();
     return count;
 }
+/// The shipped spidey, made as the unit factory makes one, from its shipped record.
+SpiderUnit* ShippedSpidey(UnitRig& rig, const SpideyStaticData& record, PersistentProgressService& progress,
+                          glm::vec3 at) {
+    Engine::SceneObject* object = Engine::Template::Load(record.PrefabReference().Key())
+                                      ->Instantiate(rig.world, {nullptr, at, Engine::Transform::FromEuler({0, 90, 0})},
+                                                    [&](Engine::SceneObject& root) {
+                                                        auto* unit = root.GetComponent<SpiderUnit>();
+                                                        unit->Inject(rig.achievements, rig.sceneContext, *rig.hub);
+                                                        unit->GetProgressService(progress);
+                                                    });
+    auto* spidey = object->GetComponent<SpiderUnit>();
+    spidey->Init();
+    spidey->Construct(record, rig.sound);
+    spidey->OnSpawn();
+    spidey->GetMoveData()->CalculatePath();
+    return spidey;
+}
+
+std::shared_ptr<SpideyStaticData> ShippedRecord() {
+    UseGameData();
+    RegisterStaticDataRecords();
+    RegisterUnitComponents();
+    return std::dynamic_pointer_cast<SpideyStaticData>(StaticRecords::Load("units/Spidey"));
+}
 } // namespace
+
+TEST(SpideyTemplate, ItsBiteLandsOnTheDefenderAtTheHitOfItsAttackClip) {
+    auto record = ShippedRecord();
+    ASSERT_TRUE(record);
+    UnitRig rig;
+    rig.Roads({"########@"});
+    PersistentProgressService progress;
+    SpiderUnit* spidey = ShippedSpidey(rig, *record, progress, UnitRig::At(0, 0));
+    DefenderUnit* defender = rig.Defender(UnitRig::At(2, 0), 100);
+    spidey->CombatComponent()->TakeTarget(defender);
+    rig.world.Run(3);
+    EXPECT_TRUE(spidey->GetAttackData()->AttackStartTime > 0);
+    const float bitten = 100 - defender->GetHealthComponent()->CurrentHealth();
+    EXPECT_GT(bitten, 0);
+    EXPECT_EQ(std::fmod(bitten, record->DamageToUnits()), 0); // whole bites only
+    EXPECT_EQ(Stats::HealthPoints(), 20);
+}
 
 TEST(SpideyTemplate, TheShippedSpideyWalksWearsItsBarSulksWhenHitAndBurstsIntoPixels) {
     UseGameData();
@@ -57,7 +98,8 @@ TEST(SpideyTemplate, TheShippedSpideyWalksWearsItsBarSulksWhenHitAndBurstsIntoPi
     HealthBar* bar = spidey->GetHealthBar();
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->Owner().IsChildOf(bars));
-    EXPECT_GT(spidey->GetTransform().Position().x, 1.0f); // walking, at the record's pace
+    EXPECT_EQ(bar->GetTransform().LocalScale(), glm::vec3(3.5f, 5, 1)); // as authored: the spidey is no boss
+    EXPECT_GT(spidey->GetTransform().Position().x, 1.0f);               // walking, at the record's pace
     EXPECT_TRUE(spidey->GetAnimator()->IsInState("Walk"));
     EXPECT_GT(bar->GetTransform().Position().y, spidey->GetTransform().Position().y);
     auto* mood = object->GetComponent<MoodUpdaterComponent>();

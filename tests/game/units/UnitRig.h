@@ -79,12 +79,10 @@ public:
         hub = world.Make<UpdateBehaviour>("Hub");
         EventHub::OnUnitSpawn.Add([this](BasicUnit* u) { spawned.push_back(u); });
         EventHub::OnUnitDespawn.Add([this](BasicUnit* u) { despawned.push_back(u); });
-        EnemyUnit::SpawnSpamMessage = [this](glm::vec3, int v) { messages.push_back(v); };
     }
     ~UnitRig() {
         EventHub::Reset();
         Stats::Reset();
-        EnemyUnit::SpawnSpamMessage = {};
         Engine::Layers::Reset();
     }
 
@@ -160,7 +158,6 @@ public:
     std::vector<std::unique_ptr<SpideyRecord>> records;
     std::vector<std::unique_ptr<MeleeRecord>> defenderRecords;
     std::vector<BasicUnit*> spawned, despawned;
-    std::vector<int> messages;
     Stats stats; // 20 health, no rating
 
     static int Money() { return Stats::Money(); }

@@ -1,0 +1,119 @@
+// A level of the shipped game, loaded as the player reaches it: the shared level scene with its installers, the
+// records in its level file, and a wave of real enemies walking out of the portal.
+
+#include "game/RunFixture.h"
+#include "game/ServiceDoubles.h"
+
+#include "engine/core/Time.h"
+#include "engine/device/HeadlessDevice.h"
+#include "infrastructure/services/EventHub.h"
+#include "infrastructure/services/ISceneContextService.h"
+#include "infrastructure/states/GameLoopState.h"
+#include "infrastructure/states/GameStateMachine.h"
+#include "towers/TowerComponents.h"
+#include "ui/level/ActiveHUDView.h"
+#include "ui/level/LevelUiComponents.h"
+#include "ui/level/NonInteractiveHUDView.h"
+#include "units/UnitComponents.h"
+#include "world/GameProcess.h"
+#include "world/Gates.h"
+#include "world/Stats.h"
+#include "world/SystemActions.h"
+#include "world/WorldComponents.h"
+#include "world/collectors/UnitCollector.h"
+#include "world/input/IGameInputStateMachine.h"
+#include "world/input/InputComponents.h"
+#include "world/waves/WaveSpawner.h"
+
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillmoor;
+
+namespace {
+
+/// The run with the game's own configuration; only what a level does not need is played by doubles.
+struct LevelRun : TestWorld {
+    LevelRun() {
+        PrepareRun(*this);
+        RegisterLevelUiComponents();
+        RegisterWorldComponents();
+        RegisterInputComponents();
+        RegisterUnitComponents();
+        RegisterTowerComponents();
+        device.Configure().language = "en";
+        project.Bind<Engine::Container>().FromInstance(project);
+        project.Bind<Engine::SettingsStore>().FromInstance(*store);
+        project.Bind<Engine::Device>().FromInstance(device);
+        project.Bind<Engine::Localization>().FromInstance(texts);
+        project.Bind<ISoundService>().FromInstance(sound);
+        project.Bind<ITalentService>().FromInstance(talents);
+        project.Bind<IAchievementsService>().FromInstance(achievements);
+        project.Bind<IUIFactory>().FromInstance(uiFactory);
+        BootRun(*this);
+        for (int i = 0; i < 600 && SceneName() != "MainMenu"; ++i)
+            Frames(1);
+    }
+    ~LevelRun() {
+        EndRun(*this);
+        Stats::Reset();
+        WaveSpawner::Reset();
+    }
+
+    std::unique_ptr<Engine::SettingsStore> store = Engine::SettingsStore::InMemory();
+    Engine::HeadlessDevice device;
+    Engine::Localization texts;
+    QuietSound sound;
+    QuietTalents talents;
+    QuietAchievements achievements;
+    QuietUIFactory uiFactory;
+    Engine::Container project;
+    Engine::SceneObject* projectObject = nullptr;
+    SceneLoader* loader = nullptr;
+};
+
+} // namespace
+
+TEST(LevelRun, TheFirstLevelLoadsWithItsRecordAndSendsSpideysOutOfItsPortal) {
+    LevelRun run;
+    ASSERT_EQ(run.SceneName(), "MainMenu");
+    run.project.Resolve<SystemActions>().LoadLevelByID(LevelID::Level_1);
+    run.Run(4);
+    ASSERT_EQ(run.SceneName(), "Level_1");
+    auto& machine = static_cast<GameStateMachine&>(run.project.Resolve<IGameStateMachine>());
+    EXPECT_NE(dynamic_cast<GameLoopState*>(machine.ActiveState()), nullptr);
+
+    auto& context = run.project.Resolve<ISceneContextService>();
+    EXPECT_NE(context.GetObjectFromScene<GameProcess>(), nullptr);
+    EXPECT_NE(context.GetObjectFromScene<ActiveHUDView>(), nullptr);
+    EXPECT_NE(context.GetInputStateMachine(), nullptr);
+    EXPECT_EQ(context.GetSceneSpawnPoints().size(), 1u);
+    EXPECT_EQ(Stats::Money(), 250);
+    EXPECT_EQ(Stats::HealthPoints(), 20);
+    EXPECT_EQ(WaveSpawner::CurrentState(), WaveSpawner::WaveSpawnerState::Planning);
+
+    EventHub::WaveTimeOver();
+    run.Run(6);
+    EXPECT_EQ(WaveSpawner::CurrentState(), WaveSpawner::WaveSpawnerState::Battle);
+    EXPECT_EQ(UnitCollector::AliveEnemies().size(), 6u) << "the first wave's six Spideys walk";
+
+    // Left alone, they reach the base: the gates open for them and the player's health drops.
+    auto* gates = context.GetObjectFromScene<Gates>();
+    ASSERT_NE(gates, nullptr);
+    bool opened = false;
+    for (int frame = 0; frame < 90 * 60 && Stats::HealthPoints() == 20; ++frame) {
+        run.Frames(1);
+        opened |= gates->IsOpen();
+    }
+    EXPECT_LT(Stats::HealthPoints(), 20);
+    EXPECT_TRUE(opened);
+
+    // Leaving for the main menu at double speed: normal speed, empty registries, the level gone.
+    Stats::SpeedUpGame();
+    run.project.Resolve<SystemActions>().LoadMainMenu();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(UnitCollector::AliveEnemies().empty());
+    run.Run(4);
+    EXPECT_EQ(run.SceneName(), "MainMenu");
+}
