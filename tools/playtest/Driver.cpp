@@ -67,6 +67,11 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
         {"key", [this](const Command& c) { return Key(c); }},
         {"monkey", [this](const Command& c) { return Monkey(c); }},
         {"level", [this](const Command& c) { return Level(c); }},
+        {"spawn", [this](const Command& c) { return Spawn(c); }},
+        {"place", [this](const Command& c) { return Place(c); }},
+        {"money", [this](const Command& c) { return Money(c); }},
+        {"health", [this](const Command& c) { return Health(c); }},
+        {"play", [this](const Command& c) { return Play(c); }},
     };
 }
 
@@ -124,8 +129,10 @@ Json Driver::Run(const Command& command) {
 }
 
 void Driver::Step(int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
         _host.Frame();
+        ++_frames;
+    }
 }
 
 void Driver::StepSeconds(double seconds) {
@@ -143,6 +150,7 @@ Json Driver::State() {
     state["objects"] = world.ObjectCount();
     state["errors"] = Engine::Log::ErrorCount();
     state["warnings"] = Engine::Log::WarningCount();
+    LevelState(state);
     return state;
 }
 

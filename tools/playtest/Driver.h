@@ -6,18 +6,21 @@
 #include "Script.h"
 
 #include "app/GameHost.h"
+#include "engine/ui/UiSystem.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Quillmoor {
 class IGameInputStateMachine;
 class TowerNode;
+class WaveSpawner;
 } // namespace Quillmoor
 
 namespace Playtest {
@@ -77,9 +80,33 @@ private:
     bool InLevel();
     /// A level is shown, no screen covers it and its input is in its main state.
     bool Playable();
+    /// The level input's active state by its class name, or none.
+    std::string InputStateName();
     std::vector<Quillmoor::TowerNode*> Nodes();
     bool WorldPoint(glm::vec3 world, glm::vec2& point, std::string& error);
     bool LocateInLevel(const Target& target, glm::vec2& point, std::string& error);
+    Json Spawn(const Command&);
+    Json Place(const Command&);
+    Json Money(const Command&);
+    Json Health(const Command&);
+    Quillmoor::WaveSpawner* Spawner();
+    /// none, won or lost.
+    std::string Outcome();
+    /// The level's fields of the state: money, health, waves, outcome, units and nodes.
+    void LevelState(Json& state);
+
+    // Playing by taps.
+    Json Play(const Command&);
+    std::optional<Engine::UiListing::Control> ShownControl(const std::function<bool(const std::string&)>& path,
+                                                           bool interactable);
+    void TapAt(glm::vec2 p, int taps = 1);
+    /// The node menu's first build slot whose shown price the rating pays for.
+    std::optional<Engine::UiListing::Control> BuildSlot();
+    bool ResultShown();
+    /// Opens the first free node's menu and builds the first slot it can pay for; false when none could be.
+    bool BuildFirstGrade();
+    /// Double-taps a wave timer; false when none is shown.
+    bool CallWave();
 
     DriverOptions _options;
     Quillmoor::GameHost _host;
@@ -91,6 +118,7 @@ private:
     glm::vec2 _pointer{0};
     bool _pointerHeld = false;
     int64_t _finger = 1;
+    uint64_t _frames = 0; // frames stepped since the game started
 };
 
 } // namespace Playtest

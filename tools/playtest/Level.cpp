@@ -47,6 +47,25 @@ bool Driver::InLevel() {
     return scene.rfind("Level_", 0) == 0 && LevelInput();
 }
 
+std::string Driver::InputStateName() {
+    IGameInputStateMachine* input = InLevel() ? LevelInput() : nullptr;
+    if (!input || !input->ActiveState())
+        return "none";
+    if (input->IsActive<Input::NoInputState>())
+        return "NoInputState";
+    if (input->IsActive<Input::MainState>())
+        return "MainState";
+    if (input->IsActive<Input::NodeActionsState>())
+        return "NodeActionsState";
+    if (input->IsActive<Input::TowerActionState>())
+        return "TowerActionState";
+    if (input->IsActive<Input::TowerReplaceState>())
+        return "TowerReplaceState";
+    if (input->IsActive<Input::PortalAbilityState>())
+        return "PortalAbilityState";
+    return "none";
+}
+
 bool Driver::Playable() {
     IGameInputStateMachine* input = InLevel() ? LevelInput() : nullptr;
     return input && !_host.Loading() && input->IsActive<Input::MainState>();
@@ -69,7 +88,12 @@ bool Driver::LocateInLevel(const Target& target, glm::vec2& point, std::string& 
             error = "the level has " + std::to_string(nodes.size()) + " nodes";
             return false;
         }
-        return WorldPoint(nodes[size_t(target.index)]->GetTransform().Position(), point, error);
+        TowerNode* node = nodes[size_t(target.index)];
+        if (!node->Owner().ActiveInHierarchy()) {
+            error = "node " + std::to_string(target.index) + " is not shown yet";
+            return false;
+        }
+        return WorldPoint(node->GetTransform().Position(), point, error);
     }
     auto roads = RoadCollector::Roads();
     if (size_t(target.index) >= roads.size()) {

@@ -1,6 +1,11 @@
 #include "world/input/InputComponents.h"
 
 #include "engine/scene/FieldsImpl.h"
+#include "infrastructure/services/IRandomEventsService.h"
+#include "ui/level/NodeActionsView.h"
+#include "ui/level/TowerConstructor.h"
+#include "world/TowerContext.h"
+#include "world/input/IPortalAbility.h"
 #include "world/input/MainCameraSettings.h"
 #include "world/input/PCInput.h"
 #include "world/input/TouchInput.h"
@@ -21,6 +26,7 @@ void MainCameraSettings::Describe(Engine::Fields<MainCameraSettings>& fields) {
 void BaseInput::Describe(Engine::Fields<BaseInput>& fields) {
     fields("_cameraTargetSpeed", &BaseInput::_cameraTargetSpeed);
     fields("_cameraTranslateSpeed", &BaseInput::_cameraTranslateSpeed);
+    fields.Inject(&BaseInput::Construct);
 }
 
 void TouchInput::Describe(Engine::Fields<TouchInput>& fields) {

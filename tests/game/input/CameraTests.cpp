@@ -8,7 +8,15 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
+#include "infrastructure/installers/ServiceAdapters.h"
+#include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/scene/SceneContextService.h"
+#include "infrastructure/services/IPersistentProgressService.h"
+#include "infrastructure/services/IRandomEventsService.h"
+#include "ui/level/NodeActionsView.h"
+#include "ui/level/TowerConstructor.h"
+#include "world/GameFieldVisual.h"
+#include "world/TowerContext.h"
 #include "world/input/InputComponents.h"
 #include "world/input/MainCameraSettings.h"
 #include "world/input/PCInput.h"
@@ -78,6 +86,19 @@ struct CameraWorld : TestWorld {
 };
 
 using T = InputEvent::Type;
+
+struct CallWindow : IRandomEventsService {
+    void CleanUp() override {}
+    Engine::Ref<Engine::SceneObject> RandomCallWindow() const override { return window; }
+    Engine::Ref<Engine::SceneObject> window;
+};
+
+struct OneProgress : IPersistentProgressService {
+    PlayerProgress& Progress() override { return *progress; }
+    const std::shared_ptr<PlayerProgress>& ProgressPtr() const override { return progress; }
+    void SetProgress(std::shared_ptr<PlayerProgress> p) override { progress = std::move(p); }
+    std::shared_ptr<PlayerProgress> progress = std::make_shared<PlayerProgress>();
+};
 
 } // namespace
 
@@ -194,4 +215,28 @@ TEST(LevelCamera, KeysAndTheWheelMoveAndZoomAlikeAtAnyFrameRate) {
         pc.Tick(1, 1.0f / float(fps));
         EXPECT_NEAR(pc.camera->FieldOfView(), 40 - 0.1f * 1000 * 4 * 0.02f, 1e-3) << fps << ": one notch";
     }
+}
+
+TEST(LevelCamera, HoldsStillWhileARandomCallIsOpenButStillZooms) {
+    CameraWorld pc(false);
+    OneProgress progress;
+    TowerContext towerContext(progress, *pc.Make<GameFieldVisual>("Field"));
+    NoPortalAbility portal;
+    CallWindow calls;
+    pc.input->Construct(towerContext, *pc.Make<NodeActionsView>("Menu"), *pc.Make<TowerConstructor>("Constructor"),
+                        portal, calls);
+    pc.target->SetPosition({0, 20, 0});
+    calls.window = pc.CreateObject("Call");
+    const glm::vec3 camera = pc.camera->GetTransform().Position();
+    CameraWorld::Send(T::KeyDown, {}, {}, 1, Engine::Key::D);
+    CameraWorld::Send(T::Wheel, {640, 360}, {0, 1});
+    pc.Tick(30);
+    EXPECT_EQ(pc.target->Position(), glm::vec3(0, 20, 0));
+    EXPECT_EQ(pc.camera->GetTransform().Position(), camera) << "no follow either";
+    EXPECT_LT(pc.camera->FieldOfView(), 40);
+
+    pc.DestroyImmediate(calls.window.Get());
+    pc.Tick(30);
+    EXPECT_GT(pc.target->Position().x, 0) << "the call is over";
+    EXPECT_NE(pc.camera->GetTransform().Position(), camera);
 }

@@ -1,0 +1,149 @@
+// The strategies that play a level to its result window by taps alone, through the same input path as a
+// finger or a mouse: a tap on a node opens its menu, a tap on a build slot and one on its confirm build, a
+// double tap on a wave timer calls the wave.
+#include "Driver.h"
+
+#include "world/GameProcess.h"
+#include "world/Stats.h"
+#include "world/TowerNode.h"
+
+#include <algorithm>
+
+namespace Playtest {
+
+using namespace Quillmoor;
+
+namespace {
+Json Fail(const std::string& error) {
+    return Json{{"ok", false}, {"error", error}};
+}
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+/// "Level/NodeActions/Menu/Circle/Build 0", not its confirm child.
+bool IsBuildSlot(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return Contains(path, "/Circle/") && path.compare(slash + 1, 6, "Build ") == 0;
+}
+} // namespace
+
+std::optional<Engine::UiListing::Control> Driver::BuildSlot() {
+    const auto listing = _host.Ui().Listing();
+    for (const auto& c : listing.controls) {
+        if (!IsBuildSlot(c.path) || !c.interactable)
+            continue;
+        for (const auto& t : listing.texts) {
+            if (t.path != c.path + "/Price")
+                continue;
+            try {
+                const double price = std::stod(t.text);
+                if (price > 0 && price <= Stats::Money())
+                    return c;
+            } catch (...) {
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Engine::UiListing::Control> Driver::ShownControl(const std::function<bool(const std::string&)>& path,
+                                                               bool interactable) {
+    for (const auto& c : _host.Ui().Listing().controls)
+        if (path(c.path) && (!interactable || c.interactable))
+            return c;
+    return std::nullopt;
+}
+
+void Driver::TapAt(glm::vec2 p, int taps) {
+    for (int i = 0; i < taps; ++i) {
+        PointerDown(p);
+        Step(1);
+        PointerUp(p);
+        Step(1);
+    }
+}
+
+bool Driver::ResultShown() {
+    return ShownControl([](const std::string& p) { return Contains(p, "LevelPassed") || Contains(p, "LevelLost"); },
+                        false)
+        .has_value();
+}
+
+bool Driver::BuildFirstGrade() {
+    for (TowerNode* node : Nodes()) {
+        if (!node || node->CurrentTowerEntity() || !node->CanBeInteracted() || !node->Owner().ActiveInHierarchy())
+            continue;
+        glm::vec2 at;
+        std::string error;
+        if (!WorldPoint(node->GetTransform().Position(), at, error))
+            continue;
+        Engine::Ref<TowerNode> kept(*node);
+        TapAt(at);
+        StepSeconds(1); // the camera flies over the node, and the menu with it
+        // The first build slot whose price, as the menu shows it, the rating pays for.
+        auto slot = BuildSlot();
+        if (!slot) {
+            TapAt(at); // closes the menu again
+            return false;
+        }
+        TapAt(slot->rect.Center());
+        const std::string prefix = slot->path + "/";
+        auto confirm =
+            ShownControl([&](const std::string& p) { return p.rfind(prefix, 0) == 0 && Contains(p, "Confirm"); }, true);
+        if (!confirm) {
+            TapAt(at);
+            return false;
+        }
+        TapAt(confirm->rect.Center());
+        const int fps = std::max(1, _options.host.fps);
+        for (int frame = 0; frame < 3 * fps && kept && !kept->CurrentTowerEntity(); ++frame)
+            Step(1);
+        return kept && kept->CurrentTowerEntity();
+    }
+    return false;
+}
+
+bool Driver::CallWave() {
+    auto timer = ShownControl(
+        [](const std::string& p) { return Contains(p, "/Timers/Timer ") && EndsWith(p, "/Button"); }, true);
+    if (!timer)
+        return false;
+    TapAt(timer->rect.Center(), 2);
+    return true;
+}
+
+Json Driver::Play(const Command& c) {
+    if (c.args.size() != 1 || (c.args[0] != "idle" && c.args[0] != "novice"))
+        return Fail("usage: play idle | novice");
+    if (!Playable())
+        return Fail("no level is ready to play");
+    const bool builds = c.args[0] == "novice";
+    const int fps = std::max(1, _options.host.fps);
+    const uint64_t start = _frames;
+    const uint64_t limit = uint64_t(3600) * uint64_t(fps); // an hour of play
+    bool called = false;
+    uint64_t nextBuild = 0;
+    while (!ResultShown()) {
+        if (_frames - start > limit)
+            return Fail("the level was not over after an hour of play");
+        if (Playable()) {
+            if (builds && _frames >= nextBuild && !BuildFirstGrade())
+                nextBuild = _frames + uint64_t(fps); // try again a second later
+            if (!called)
+                called = CallWave();
+        }
+        Step(1);
+    }
+    const std::string outcome = Outcome();
+    Json answer = Json{{"ok", true}};
+    answer["outcome"] = outcome;
+    answer["stars"] = outcome == "won" ? GameProcess::StarsFor(Stats::HealthPoints()) : 0;
+    answer["health"] = Stats::HealthPoints();
+    answer["seconds"] = double(_frames - start) / fps;
+    return answer;
+}
+
+} // namespace Playtest
