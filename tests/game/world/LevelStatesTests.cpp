@@ -195,3 +195,13 @@ TEST(LevelStates, ABrokenTutorialNeitherKeepsTheLoopFromStartingNorARestartFromL
                                                "PreloadEnemiesOnLevel 13"}));
     EXPECT_NE(dynamic_cast<LoadLevelState*>(l.machine.ActiveState()), nullptr);
 }
+
+TEST(LevelStates, ASceneThatIsNoLevelTakesTheWavesOfNoLevel) {
+    Loading l; // the current level is Level_1, whose record the data holds
+    l.machine.Enter<LoadLevelState, std::string>("Sandbox");
+    EXPECT_EQ(l.data.CurrentSceneID(), LevelID::Level_1);
+    l.MakeScene();
+    l.loader.onLoaded();
+    EXPECT_EQ(l.f.display.lastWaves, 0) << "the spawner keeps its own (empty) waves";
+    EXPECT_NE(dynamic_cast<GameLoopState*>(l.machine.ActiveState()), nullptr);
+}
