@@ -64,7 +64,7 @@ void Step(const char* what, F&& step) {
 } // namespace
 
 void LoadLevelState::OnLoaded() {
-    _uiFactory.ClearUIRoot();
+    Step("windows", [&] { _uiFactory.ClearUIRoot(); });
     Step("scene context", [&] { _sceneContext.InitializeSceneContext(); });
     // The record of the scene that has loaded: a scene that is no level has none.
     _levelStaticData = _staticDataService.GetLevelData(_sceneName);
