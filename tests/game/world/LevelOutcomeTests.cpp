@@ -176,8 +176,8 @@ TEST(Outcome, AFaultyMessageStillEndsTheLevelWithItsWindowAndTheInputBack) {
             throw std::runtime_error("no camera");
         }
     };
+    BrokenMessage broken; // outlives the level, which still holds it while it is torn down
     LevelFlow f;
-    BrokenMessage broken;
     f.Start(OneWave);
     f.process->Construct(f.systemActions, f.sound, f.progress, f.saves, f.data, f.windows, broken, f.achievements,
                          f.notifications, f.globalInput, f.sceneContext);
