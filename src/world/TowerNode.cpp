@@ -200,15 +200,12 @@ void TowerNode::DowngradeTower() {
 }
 
 void TowerNode::StartBuilding(float spawnDelay, bool constructWihSound, int paid) {
-    _pendingPayment = paid;
-    StartCoroutine(BuildingTowerRoutine(_currentTowerID, _towerGradeIndex, spawnDelay, constructWihSound));
+    StartCoroutine(BuildingTowerRoutine(_currentTowerID, _towerGradeIndex, spawnDelay, constructWihSound, paid));
 }
 
 Engine::Routine TowerNode::BuildingTowerRoutine(TowerID towerID, int gradeIndex, float spawnDelay,
-                                                bool constructWihSound) {
+                                                bool constructWihSound, int paid) {
     Holding target{_currentTowerConfig, towerID, gradeIndex};
-    const int paid = _pendingPayment;
-    _pendingPayment = 0;
     // The tower this build replaces; a build that finds it sold or replaced when its wait ends does nothing.
     Engine::Ref<TowerEntity> expected = _currentTowerEntity;
     ++_operations;

@@ -116,7 +116,8 @@ private:
         int gradeIndex = 0;
     };
 
-    Engine::Routine BuildingTowerRoutine(TowerID towerID, int gradeIndex, float spawnDelay, bool constructWihSound);
+    Engine::Routine BuildingTowerRoutine(TowerID towerID, int gradeIndex, float spawnDelay, bool constructWihSound,
+                                         int paid);
     Engine::Task<void> SpawnTower(Holding target, Engine::Ref<TowerEntity> expected, bool constructWihSound, int paid);
     Engine::Routine RemovingTower(float removeDelay);
     Engine::Routine VirusDeactivation(int duration, Engine::Ref<TowerEntity> tower);
@@ -146,7 +147,6 @@ private:
     int _index = 0;
     int _operations = 0; // builds and removals under way
     Holding _standing;   // the tower now on the node
-    int _pendingPayment = 0;
     std::vector<Engine::Task<void>> _spawning;
 };
 

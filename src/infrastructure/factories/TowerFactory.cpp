@@ -57,8 +57,13 @@ Engine::Task<Engine::Ref<TowerEntity>> TowerFactory::SpawnTower(TowerID towerID,
     Engine::Transform& transform = made->GetTransform();
     transform.SetPosition(position);
     transform.SetRotation(rotation);
-    if (auto* parentObject = parent.Get())
+    if (auto* parentObject = parent.Get()) {
         made->SetParent(parentObject, true);
+    } else if (parent.WasSet()) {
+        // The node went while its tower was being made: the tower must not outlive its level.
+        made->GetWorld().Destroy(made.Get());
+        throw std::runtime_error("the node of the tower was gone before the tower stood");
+    }
 
     tower->Init();
     tower->Construct(*prefabData, std::move(statsBoost), _soundService, constructWihSound);

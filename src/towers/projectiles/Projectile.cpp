@@ -44,10 +44,16 @@ IDamageable* Projectile::DamageableOf(Engine::SceneObject* target) {
 void Projectile::NotifyHit(IDamageable* target) {
     _hitDetails.Target = target;
     _inFlight = false;
+    // Back to the pool whatever the handler does: a failing handler must not leave a shot hanging in the air.
+    struct BackToPool {
+        Projectile& projectile;
+        ~BackToPool() {
+            projectile.OnHit.Clear();
+            Engine::Pool::Despawn(&projectile.Owner());
+        }
+    } backToPool{*this};
     if (!OnHit.Empty())
         OnHit(_hitDetails);
-    OnHit.Clear();
-    Engine::Pool::Despawn(&Owner());
 }
 
 void Projectile::NotifyHit(IDamageable* target, glm::vec3 projectilePosition) {

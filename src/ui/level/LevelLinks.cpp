@@ -1,21 +1,23 @@
 #include "ui/level/LevelLinks.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "infrastructure/data/LevelStaticData.h"
 #include "towers/TowerActions.h"
 #include "towers/TowerEntity.h"
 #include "towers/UpgradeHandOver.h"
+#include "world/SpamMessage.h"
 #include "world/Stats.h"
+#include "world/TowerContext.h"
 #include "world/TowerNode.h"
 #include "world/input/IGameInputStateMachine.h"
+#include "world/input/InputStates.h"
 #include "world/waves/EnemySpawnPoint.h"
 #include "world/waves/WaveSpawner.h"
-
-// The nodes' building and the tower context's circle arrive with the towers; until then their calls here do
-// nothing, and the menus that lead to them still open, price and close.
 
 namespace Quillmoor::LevelLinks {
 
@@ -82,14 +84,30 @@ glm::vec3 NodePosition(const TowerNode& node) {
 bool NodeIsUsable(const TowerNode& node) {
     return node.IsActiveAndEnabled();
 }
-void BuildTower(TowerNode&) {}
-void UpgradeTower(TowerNode&) {}
-void SellTower(TowerNode&) {}
-void RemoveTurret(TowerNode&) {}
-void ReplaceTower(TowerNode&, int) {}
-void NodeActivated(TowerNode&) {}
-void NodeIdle(TowerNode&) {}
-void NodeExit(TowerNode&) {}
+void BuildTower(TowerNode& node) {
+    node.BuildTower();
+}
+void UpgradeTower(TowerNode& node) {
+    node.UpgradeTower();
+}
+void SellTower(TowerNode& node) {
+    node.SellTower();
+}
+void RemoveTurret(TowerNode& node) {
+    node.RemoveTurret();
+}
+void ReplaceTower(TowerNode& node, int gradeIndex) {
+    node.ReplaceTower(gradeIndex);
+}
+void NodeActivated(TowerNode& node) {
+    node.NodeActivated();
+}
+void NodeIdle(TowerNode& node) {
+    node.NodeIdle();
+}
+void NodeExit(TowerNode& node) {
+    node.OnNodeExit();
+}
 
 std::vector<TowerNode*> SceneNodes() {
     std::vector<TowerNode*> nodes;
@@ -113,8 +131,8 @@ T* Part(TowerEntity* tower) {
     return tower->Owner().GetComponentInChildren<T>(true);
 }
 
-TowerEntity* TowerOf(const TowerNode&) {
-    return nullptr; // the node's tower is read once nodes build
+TowerEntity* TowerOf(const TowerNode& node) {
+    return node.CurrentTowerEntity();
 }
 
 TowerEntity* ActingTower(const TowerNode& node) {
@@ -171,38 +189,89 @@ bool IsFirewallGrade(const TowerStaticData* tower, int gradeIndex) {
                tower->GradesStaticData()[size_t(gradeIndex)].PrefabStaticData().get()) != nullptr;
 }
 
-void InitTowerRadius(TowerContext&, TowerConstructor&) {}
-void ShowTowerRadius(TowerContext&, const TowerStaticData*, int) {}
-void ShowBuildingTowerRadius(TowerContext&, const TowerStaticData*, int) {}
-void ShowTowerActionRadius(TowerContext&, const TowerStaticData*, int) {}
-void HideTowerContext(TowerContext&, const TowerStaticData*, int) {}
-void ShowAvailableRoads(TowerContext&) {}
-
-// The input's states are switched by the menus; while the input cannot be switched from here the menus keep
-// the state they asked for, so that they read back what they set.
-namespace {
-InputState& AskedInput() {
-    static InputState state = InputState::None;
-    return state;
+void InitTowerRadius(TowerContext& context, TowerConstructor& constructor) {
+    context.InitTowerRadius(constructor);
 }
-} // namespace
-
-void InitInput(IGameInputStateMachine&) {
-    AskedInput() = InputState::Main;
+void ShowTowerRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
+    if (tower)
+        context.ShowTowerRadius(*tower, gradeIndex);
+    else
+        context.HideTowerContext(nullptr, gradeIndex);
 }
-
-void SwitchInput(IGameInputStateMachine&, InputState state) {
-    AskedInput() = state;
+void ShowBuildingTowerRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
+    if (tower)
+        context.ShowBuildingTowerRadius(*tower, gradeIndex);
 }
-
-InputState ActiveInput(IGameInputStateMachine&) {
-    return AskedInput();
+void ShowTowerActionRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
+    if (tower)
+        context.ShowTowerActionRadius(*tower, gradeIndex);
+}
+void HideTowerContext(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
+    context.HideTowerContext(tower, gradeIndex);
+}
+void ShowAvailableRoads(TowerContext& context) {
+    context.ShowAvailableRoads();
 }
 
-void SpawnFlyingMessage(const Engine::AssetKey<Engine::Template>&, glm::vec3, Engine::SceneObject*,
-                        Engine::SceneObject*, std::function<void()> onComplete) {
-    if (onComplete)
-        onComplete();
+void InitInput(IGameInputStateMachine& input) {
+    input.Init();
+}
+
+void SwitchInput(IGameInputStateMachine& input, InputState state) {
+    switch (state) {
+    case InputState::Main:
+        input.Switch<Input::MainState>();
+        break;
+    case InputState::NodeActions:
+        input.Switch<Input::NodeActionsState>();
+        break;
+    case InputState::TowerAction:
+        input.Switch<Input::TowerActionState>();
+        break;
+    case InputState::TowerReplace:
+        input.Switch<Input::TowerReplaceState>();
+        break;
+    case InputState::PortalAbility:
+        input.Switch<Input::PortalAbilityState>();
+        break;
+    case InputState::NoInput:
+        input.Switch<Input::NoInputState>();
+        break;
+    case InputState::None:
+        break;
+    }
+}
+
+InputState ActiveInput(IGameInputStateMachine& input) {
+    if (input.IsActive<Input::MainState>())
+        return InputState::Main;
+    if (input.IsActive<Input::NodeActionsState>())
+        return InputState::NodeActions;
+    if (input.IsActive<Input::TowerActionState>())
+        return InputState::TowerAction;
+    if (input.IsActive<Input::TowerReplaceState>())
+        return InputState::TowerReplace;
+    if (input.IsActive<Input::PortalAbilityState>())
+        return InputState::PortalAbility;
+    if (input.IsActive<Input::NoInputState>())
+        return InputState::NoInput;
+    return InputState::None;
+}
+
+void SpawnFlyingMessage(const Engine::AssetKey<Engine::Template>& message, glm::vec3 screenPosition,
+                        Engine::SceneObject* parent, Engine::SceneObject* target, std::function<void()> onComplete) {
+    SpamMessage* flying = message && target ? Engine::Pool::Spawn<SpamMessage>(message) : nullptr;
+    if (!flying) {
+        if (onComplete)
+            onComplete(); // nothing to fly: the figure changes at once
+        return;
+    }
+    if (auto* rect = flying->Owner().GetComponent<Engine::RectTransform>()) {
+        rect->SetParent(parent);
+        if (auto* area = rect->ParentRect())
+            rect->SetAnchoredPosition(area->ScreenToLocal({screenPosition.x, screenPosition.y}));
+    }
+    flying->Init(*target, std::move(onComplete));
 }
 
 } // namespace Quillmoor::LevelLinks

@@ -10,6 +10,8 @@
 #include "ui/level/NodeActionButtons.h"
 #include "ui/level/TowerConstructor.h"
 
+#include <cctype>
+
 namespace Quillmoor {
 
 BehaviorData::BehaviorData(std::vector<BuildTowerButton*> buildButtons, std::vector<UpgradeTowerButton*> upgradeButtons,
@@ -59,12 +61,20 @@ TowerID NodeTowerID(Shop& shop) {
 } // namespace
 
 std::string TowerPortraitModel(TowerID towerID) {
-    for (const auto& [member, name] : EnumNames<TowerID>::Values)
-        if (member == towerID) {
-            std::string key = "models/towers/" + std::string(name) + ".json";
-            if (Engine::Assets::Exists(key))
-                return key;
+    // A tower's first grade, by its name in lower case with underscores: SpamControl -> spam_control_0.
+    for (const auto& [member, name] : EnumNames<TowerID>::Values) {
+        if (member != towerID)
+            continue;
+        std::string file;
+        for (char c : name) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !file.empty())
+                file += '_';
+            file += char(std::tolower(static_cast<unsigned char>(c)));
         }
+        const std::string key = "models/towers/" + file + "_0.json";
+        if (Engine::Assets::Exists(key))
+            return key;
+    }
     return "models/field/server.json"; // a tower without a model of its own yet
 }
 

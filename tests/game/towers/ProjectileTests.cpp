@@ -1,6 +1,7 @@
 // Projectiles: the homing shot and the climbing rocket, what they report, and pooled reuse.
 #include "TowerRig.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Pool.h"
 #include "towers/projectiles/Projectile.h"
 #include "units/IDamageable.h"
@@ -89,4 +90,19 @@ TEST(HeavyProjectile, FinishesItsFlightToWhereItsTargetDiedAndReportsOnce) {
     EXPECT_EQ(reports.hits[0].Target, nullptr);
     EXPECT_NEAR(reports.hits[0].ProjectilePosition.z, 4, 0.3f);
     EXPECT_NEAR(reports.hits[0].ProjectilePosition.y, 0, 0.3f);
+}
+
+TEST(BasicProjectile, GoesBackToThePoolEvenWhenItsShooterFailsOnTheHit) {
+    TowerRig rig;
+    EnemyUnit* enemy = rig.Enemy({0, 0, 0.2f});
+    Engine::SceneObject* shot = Shot({0, 0, 0});
+    int calls = 0;
+    shot->GetComponent<Projectile>()->SeekTarget(&enemy->Owner(), [&calls](ProjectileHitDetails) {
+        ++calls;
+        throw std::runtime_error("boom");
+    });
+    Engine::Log::ExpectError("boom");
+    rig.world.Frames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(shot->ActiveSelf());
 }

@@ -5,15 +5,20 @@
 #include "../StaticDataFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "infrastructure/assets/AssetProvider.h"
 #include "infrastructure/factories/ContainerFactory.h"
 #include "infrastructure/factories/TowerFactory.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/progress/SaveLoadService.h"
 #include "towers/UpgradeHandOver.h"
+#include "towers/components/DetectComponent.h"
 #include "towers/spam/SpamControlTower.h"
+#include "ui/level/NodeActionsView.h"
 #include "ui/level/TowerConstructor.h"
+#include "world/GameFieldVisual.h"
 #include "world/Stats.h"
+#include "world/TowerContext.h"
 #include "world/TowerNode.h"
 #include "world/input/IGameInputStateMachine.h"
 
@@ -184,9 +189,10 @@ TEST(TowerNode, SkillsThatMeetATowerSoldMeanwhileLeaveTheNodeAlone) {
 
     // A downgrade whose tower is sold during the wait builds nothing.
     NodeRig second;
-    second.Choose(1);
-    second.node->BuildTower();
+    second.node->BuildSpecificTower(second.spam, 1);
     second.world.Run(1);
+    ASSERT_EQ(second.node->TowerGradeIndex(), 1);
+    second.Choose(1);
     second.node->DowngradeTower();
     EXPECT_EQ(second.node->TowerGradeIndex(), 0);
     second.node->SellTower();
@@ -194,7 +200,28 @@ TEST(TowerNode, SkillsThatMeetATowerSoldMeanwhileLeaveTheNodeAlone) {
     EXPECT_EQ(second.node->CurrentTowerEntity(), nullptr);
     EXPECT_TRUE(TowerCollector::AliveTowers().empty());
     EXPECT_EQ(second.node->TowerGradeIndex(), 0);
-    EXPECT_GE(second.input.switches, 0);
+}
+
+TEST(TowerNode, ADowngradeRebuildsAGradeLowerForFreeAndClosesTheMenuOpenOnTheNode) {
+    NodeRig rig;
+    auto* nodeActions = rig.world.Make<NodeActionsView>("NodeActions");
+    auto* field = rig.world.Make<GameFieldVisual>("Field");
+    TowerContext context(rig.progress, *field);
+    rig.constructor->Construct(*nodeActions, context);
+    rig.node->BuildSpecificTower(rig.spam, 2); // as the swap skill does: free, at that grade
+    EXPECT_EQ(rig.node->TowerGradeIndex(), 2);
+    rig.world.Run(1);
+    const int money = Stats::Money();
+    EXPECT_EQ(money, 1000);
+    nodeActions->SelectedTowerNode = rig.node;
+    rig.node->DowngradeTower();
+    EXPECT_EQ(rig.input.switches, 1);
+    rig.world.Run(1);
+    EXPECT_EQ(rig.node->TowerGradeIndex(), 1);
+    EXPECT_EQ(Stats::Money(), money);
+    ASSERT_NE(rig.node->CurrentTowerEntity(), nullptr);
+    EXPECT_EQ(rig.node->CurrentTowerEntity()->Owner().GetComponent<BurstShootComponent>()->FirePointCount(), 2u);
+    EXPECT_EQ(TowerCollector::AliveTowers().size(), 1u);
 }
 
 TEST(TowerFactory, BuildsTheGradeWithTheBoughtIncrementsAndFaultsWithoutIt) {
@@ -248,4 +275,37 @@ TEST(TowerFactory, HandsATotemsChoiceOnlyToATotem) {
     auto* second = rig.world.Make<TestTotem>("Second");
     TowerFactory::HandOver(*second, *other);
     EXPECT_TRUE(second->Sold());
+}
+
+TEST(TowerContext, ShowsTheRangeOfTheGradeWithWhatWasBoughtAndTheTotemsBoostOrHidesIt) {
+    NodeRig rig;
+    auto* nodeActions = rig.world.Make<NodeActionsView>("NodeActions");
+    auto* field = rig.world.Make<GameFieldVisual>("Field");
+    TowerContext context(rig.progress, *field);
+    rig.constructor->Construct(*nodeActions, context);
+    auto* circle = rig.world.CreateObject("Circle");
+    circle->AddComponent<Engine::MeshRenderer>()->SetColor({0.03f, 0.98f, 1, 0.4f});
+    rig.constructor->TowerRadius = circle;
+    context.InitTowerRadius(*rig.constructor);
+    EXPECT_FLOAT_EQ(context.CircleAlpha(), 0);
+
+    auto& grades = rig.progress.Progress().TowersProgress.Progression().At(TowerID::SpamControl).GradeProgression();
+    grades[0].LevelUpGrade({UpgradableStat(StatName::Damage, 1), UpgradableStat(StatName::Range, 0.5f)});
+    rig.Choose(0);
+    rig.node->BuildTower();
+    rig.world.Run(1);
+    nodeActions->SelectedTowerNode = rig.node;
+    rig.node->CurrentTowerEntity()->Owner().GetComponent<DetectComponent>()->ChangeStatBoost(0.1f, true);
+
+    const TowerStaticData& spam = *rig.spam.towerStaticData;
+    const float range = rig.Record<SpamControlStaticData>("towers/SpamControl_0")->Range();
+    context.ShowTowerRadius(spam, 0);
+    rig.world.Run(0.35f);
+    EXPECT_NEAR(circle->GetTransform().LocalScale().x, 2 * (range + 0.5f) * 1.1f, 1e-4f);
+    EXPECT_NEAR(context.CircleAlpha(), 0.4f, 1e-3f);
+    EXPECT_NEAR(circle->GetTransform().Position().y, rig.node->GetTransform().Position().y + 0.1f, 1e-5f);
+
+    context.ShowTowerRadius(spam, 7); // a grade the tower does not have
+    rig.world.Run(0.35f);
+    EXPECT_NEAR(context.CircleAlpha(), 0, 1e-3f);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "infrastructure/data/UpgradableStat.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "towers/components/ColorChangeComponent.h"
@@ -101,6 +102,17 @@ TEST(Detection, AimsAtTheClosestDetectableUnitAndLetsItGoAtTheEdge) {
     rig.world.Destroy(&current->Owner());
     rig.world.Frames(1);
     EXPECT_NE(detector->CurrentUnitTarget(), current);
+}
+
+TEST(Detection, TheGatesOnlyAskWhetherAnEnemyIsNear) {
+    SpamRig rig;
+    auto* gates = rig.world.Make<GatesDetectComponent>("Gates");
+    gates->Construct(1.5f, 1u << EnemyLayer);
+    EXPECT_FALSE(gates->HasEnemiesInRange());
+    rig.Enemy({0, 0, 2}, 100, DefenderLayer);
+    EXPECT_FALSE(gates->HasEnemiesInRange());
+    rig.Enemy({0, 0, 1.5f});
+    EXPECT_TRUE(gates->HasEnemiesInRange()); // the border counts
 }
 
 TEST(Detection, TotemBoostsComeOffAsTheyWentOn) {
@@ -220,4 +232,54 @@ TEST(SpamControl, HeadTurnsToTheTargetWithoutRollAndSpinsWhenIdle) {
     const glm::vec3 euler = head->GetTransform().EulerAngles();
     EXPECT_NEAR(euler.y, 90, 3);
     EXPECT_NEAR(std::fmod(euler.z + 360, 360), 0, 0.5f);
+}
+
+TEST(SpamControl, EachGradeStandsTallerWithOneBarrelMoreInTheLooksBudget) {
+    TowerRig rig;
+    // The authored prices are the ones the game derives from grade 0.
+    auto tower = rig.Record<TowerStaticData>("towers/SpamControl");
+    std::vector<std::pair<int, int>> authored;
+    for (const auto& grade : tower->GradesStaticData())
+        authored.emplace_back(grade.GradeCost(), grade.SellCost());
+    tower->CleanUp();
+    for (size_t i = 0; i < authored.size(); ++i) {
+        EXPECT_EQ(tower->GradesStaticData()[i].GradeCost(), authored[i].first);
+        EXPECT_EQ(tower->GradesStaticData()[i].SellCost(), authored[i].second);
+    }
+
+    float lastHeight = 0;
+    for (int grade = 0; grade < 3; ++grade) {
+        SCOPED_TRACE(grade);
+        auto model =
+            Engine::Assets::Load<Engine::Model>("models/towers/spam_control_" + std::to_string(grade) + ".json");
+        EXPECT_GE(model->TriangleCount(), 300u);
+        EXPECT_LE(model->TriangleCount(), 1200u);
+        const float height = model->ModelBounds().max.y;
+        EXPECT_GT(height, lastHeight + 0.3f);
+        lastHeight = height;
+
+        auto record = rig.Record<SpamControlStaticData>("towers/SpamControl_" + std::to_string(grade));
+        EXPECT_EQ(record->BurstShotCount(), grade + 1);
+        EXPECT_EQ(record->GradeLevelsList().size(), 3u);
+        auto made = Engine::Template::Load(record->PrefabReference().Key())->Instantiate(rig.world);
+        EXPECT_EQ(made->GetComponent<BurstShootComponent>()->FirePointCount(), size_t(grade + 1));
+    }
+}
+
+TEST(SpamControl, AShotKicksTheGunBackAndFlashesItsMuzzleForAMoment) {
+    SpamRig rig(0);
+    SpamControlTower* tower = rig.Build();
+    Engine::SceneObject* gun = tower->Owner().Find("Body/Head/Gun");
+    Engine::SceneObject* flash = tower->Owner().Find("Body/Head/Gun/FirePoint 0/Flash");
+    ASSERT_TRUE(gun && flash);
+    rig.world.Frames(1);
+    const glm::vec3 rest = gun->GetTransform().LocalPosition();
+    EXPECT_FALSE(flash->ActiveSelf());
+    rig.Enemy({0, -0.5f, 2}, 1000);
+    rig.world.Frames(4);
+    EXPECT_TRUE(flash->ActiveSelf());
+    EXPECT_LT(gun->GetTransform().LocalPosition().z, rest.z - 0.03f);
+    rig.world.Run(0.24f);
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_NEAR(gun->GetTransform().LocalPosition().z, rest.z, 1e-3f);
 }
