@@ -23,10 +23,10 @@ bool Contains(const std::string& text, const std::string& part) {
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-/// "Level/NodeActions/Menu/Circle/Build 0", not its confirm child.
+/// "Level/NodeActions/Menu/Circle/Build0", not its confirm child.
 bool IsBuildSlot(const std::string& path) {
     const auto slash = path.rfind('/');
-    return Contains(path, "/Circle/") && path.compare(slash + 1, 6, "Build ") == 0;
+    return Contains(path, "/Circle/") && path.compare(slash + 1, 5, "Build") == 0;
 }
 } // namespace
 
@@ -115,8 +115,8 @@ bool Driver::BuildFirstGrade() {
 }
 
 bool Driver::CallWave() {
-    auto timer = ShownControl(
-        [](const std::string& p) { return Contains(p, "/Timers/Timer ") && EndsWith(p, "/Button"); }, true);
+    auto timer =
+        ShownControl([](const std::string& p) { return Contains(p, "/Timers/Timer") && EndsWith(p, "/Button"); }, true);
     if (!timer)
         return false;
     TapAt(timer->rect.Center(), 2);
