@@ -10,6 +10,9 @@
 #include "support/GameData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 using namespace Quillmoor;
 
@@ -28,7 +31,9 @@ TEST(LevelRecord, EveryLevelFileHoldsItsRecordAndTheConfigurationFindsItByKey) {
     auto level = Engine::Assets::Load<SceneStaticData>("levels/Level_1");
     auto first = std::dynamic_pointer_cast<LevelStaticData>(level);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->StartRating(), 250);
+    // The rating is tuned; the record carries whatever the file says.
+    std::ifstream file(Engine::Assets::PathOf("levels/Level_1.json"));
+    EXPECT_EQ(first->StartRating(), nlohmann::json::parse(file).at("startRating").get<int>());
     EXPECT_EQ(first->LevelGradeLimit(), 0) << "only first grades are built in the first level";
     ASSERT_EQ(first->TowersProgressWriters().size(), 1u);
     EXPECT_EQ(first->TowersProgressWriters()[0].towerID, TowerID::SpamControl);

@@ -6,8 +6,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/device/HeadlessDevice.h"
+#include "infrastructure/data/LevelStaticData.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/ISceneContextService.h"
+#include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/states/GameLoopState.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "towers/TowerComponents.h"
@@ -89,7 +91,7 @@ TEST(LevelRun, TheFirstLevelLoadsWithItsRecordAndSendsSpideysOutOfItsPortal) {
     EXPECT_NE(context.GetObjectFromScene<ActiveHUDView>(), nullptr);
     EXPECT_NE(context.GetInputStateMachine(), nullptr);
     EXPECT_EQ(context.GetSceneSpawnPoints().size(), 1u);
-    EXPECT_EQ(Stats::Money(), 250);
+    EXPECT_EQ(Stats::Money(), run.project.Resolve<IStaticDataService>().GetCurrentLevelData()->StartRating());
     EXPECT_EQ(Stats::HealthPoints(), 20);
     EXPECT_EQ(WaveSpawner::CurrentState(), WaveSpawner::WaveSpawnerState::Planning);
 
