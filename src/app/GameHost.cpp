@@ -28,8 +28,11 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/UiSystem.h"
+#include "infrastructure/data/Enums.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneLoader.h"
+#include "infrastructure/services/IGameStateMachine.h"
+#include "infrastructure/states/LoadLevelState.h"
 #include "towers/TowerComponents.h"
 #include "ui/level/LevelUiComponents.h"
 #include "ui/windows/WindowComponents.h"
@@ -158,7 +161,13 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
         _project->Bind<Engine::Device>().FromInstance(*_device);
         _project->Bind<Engine::Localization>().FromInstance(*_texts);
         _projectObject = ProjectContextInstaller::Create(*_project);
-        Engine::SceneLoader::LoadScene(*_world, options.bootScene, Engine::SceneContext::Hook(*_project));
+        // A level cannot start on its own: the game boots as usual and then loads it the way the game does.
+        std::string firstScene = options.bootScene;
+        if (const auto level = Parse<LevelID>(firstScene); level && int(*level) > 0) {
+            _startLevel = firstScene;
+            firstScene = "Boot";
+        }
+        Engine::SceneLoader::LoadScene(*_world, firstScene, Engine::SceneContext::Hook(*_project));
     } catch (const std::exception& e) {
         error = e.what();
         return false;
@@ -187,6 +196,10 @@ bool GameHost::Frame() {
 
     const float seconds = _options.fixedClock ? 1.0f / float(std::max(1, _options.fps)) : _clock->Tick();
     _world->Step(seconds);
+    if (!_startLevel.empty() && _world->SceneName() == NameOf(LevelID::MainMenu) && !Loading()) {
+        const std::string level = std::exchange(_startLevel, {});
+        _project->Resolve<IGameStateMachine>().Enter<LoadLevelState, std::string>(level);
+    }
     _drawnThisFrame = false;
     if (!_options.fixedClock || _options.drawEveryFrame)
         Draw();

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<Engine::Localization> _texts;
     std::unique_ptr<Engine::Container> _project;     // the run's services
     Engine::Ref<Engine::SceneObject> _projectObject; // lives as long as the world
+    std::string _startLevel;                         // a level asked for at start, loaded once the menu is up
     std::unique_ptr<Engine::UiSystem> _ui;
     std::vector<Engine::InputEvent> _injected;
     bool _running = false;

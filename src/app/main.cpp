@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data", data, "Another data folder");
     cli.add_option("--size", size, "Window size, WxH")->default_str("1280x720");
     cli.add_option("--language", options.language, "Language code (default: the system's)");
-    cli.add_option("--scene", options.bootScene, "The scene to start in (the development scene, say)")
+    cli.add_option("--scene", options.bootScene,
+                   "The scene to start in (the development scene, or a level such as Level_1)")
         ->default_str(options.bootScene);
     CLI11_PARSE(cli, argc, argv);
 
