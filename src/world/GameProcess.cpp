@@ -105,11 +105,28 @@ void GameProcess::LostGame() {
     Stats::DefaultGameSpeed();
     Stats::GameLoopLeft();
     Engine::Time::SetTimeScale(0);
-    _windowService->Open(WindowID::LevelLost);
-    _soundService->InGameSoundsOff();
-    _soundService->PlayYouLose();
-    TransferDopamine();
-    _saveLoadService->SaveMainProgress();
+    // Each step is kept apart from the others: whatever fails, the dopamine is kept and the progress saved.
+    bool windowOpen = true;
+    try {
+        _windowService->Open(WindowID::LevelLost);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}: the level-lost window could not be opened: {}", DebugName(), e.what());
+        windowOpen = false;
+    }
+    try {
+        _soundService->InGameSoundsOff();
+        _soundService->PlayYouLose();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}: the loss could not be heard: {}", DebugName(), e.what());
+    }
+    try {
+        TransferDopamine();
+        _saveLoadService->SaveMainProgress();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}: the loss could not be written: {}", DebugName(), e.what());
+    }
+    if (!windowOpen)
+        LeaveForTheMap();
 }
 
 void GameProcess::WonGame() {
@@ -129,7 +146,12 @@ void GameProcess::WonGame() {
     } catch (const std::exception& e) {
         Engine::Log::Error("{}: the win could not be written: {}", DebugName(), e.what());
     }
-    BlockPlayerInput();
+    try {
+        BlockPlayerInput();
+    } catch (const std::exception& e) {
+        // The routine below still gives the input back.
+        Engine::Log::Error("{}: the input could not be blocked: {}", DebugName(), e.what());
+    }
     StartCoroutine(Won(stars, firstTime));
 }
 
@@ -173,14 +195,33 @@ Engine::Routine GameProcess::Won(int starsAmount, bool completedFirstTime) {
     Stats::DefaultGameSpeed();
     Engine::Time::SetTimeScale(0);
     // The input comes back whatever happens to the window, so that the player is never left locked out.
+    bool windowOpen = true;
     try {
         _windowService->OpenWonWindow(starsAmount, completedFirstTime);
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}: the level-passed window could not be opened: {}", DebugName(), e.what());
+        windowOpen = false;
+    }
+    try {
         _soundService->PlayYouWin();
         _soundService->InGameSoundsOff();
     } catch (const std::exception& e) {
-        Engine::Log::Error("{}: the level-passed window could not be opened: {}", DebugName(), e.what());
+        Engine::Log::Error("{}: the win could not be heard: {}", DebugName(), e.what());
     }
     _globalInputService->EnableInput();
+    if (!windowOpen)
+        LeaveForTheMap();
+}
+
+void GameProcess::LeaveForTheMap() {
+    // Without its result window the level would stand still behind nothing; the outcome is saved, so the player
+    // goes on from the level map, at normal speed.
+    try {
+        _systemActions->LoadLevelSelectMenu();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}: the level map could not be loaded: {}", DebugName(), e.what());
+        Stats::DefaultGameSpeed();
+    }
 }
 
 void GameProcess::Unsubscribe() {

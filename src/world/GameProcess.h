@@ -62,6 +62,7 @@ private:
     void TransferDopamine();
     void BlockPlayerInput();
     Engine::Routine Won(int starsAmount, bool completedFirstTime);
+    void LeaveForTheMap();
     void Unsubscribe();
 
     Stats _playerStats;

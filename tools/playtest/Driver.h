@@ -105,6 +105,7 @@ private:
     bool ResultShown();
     /// Opens the first free node's menu and builds the first slot it can pay for; false when none could be.
     bool BuildFirstGrade();
+    void CloseMenu(Quillmoor::TowerNode& node);
     /// Double-taps a wave timer; false when none is shown.
     bool CallWave();
 

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/data/TowerStaticData.h"
+#include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/services/IUnitFactory.h"
@@ -63,7 +64,7 @@ Json Unit(const std::string& type, BasicUnit& unit) {
     return {{"type", type}, {"x", p.x}, {"z", p.z}, {"health", health ? health->CurrentHealth() : 0.0f}};
 }
 /// An enemy's kind, found by its record: the records are shared, one for each kind.
-std::string UnitTypeName(const IStaticDataService& staticData, const void* record) {
+std::string UnitTypeName(const IStaticDataService& staticData, const BaseUnitStaticData* record) {
     for (UnitType type : AllValues<UnitType>()) {
         auto data = staticData.GetUnitData(type);
         if (data && data.get() == record)

@@ -23,10 +23,10 @@ bool Contains(const std::string& text, const std::string& part) {
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-/// "Level/NodeActions/Menu/Circle/Build 0", not its confirm child.
+/// "Level/NodeActions/Menu/Circle/Build0", not its confirm child.
 bool IsBuildSlot(const std::string& path) {
     const auto slash = path.rfind('/');
-    return Contains(path, "/Circle/") && path.compare(slash + 1, 6, "Build ") == 0;
+    return Contains(path, "/Circle/") && path.compare(slash + 1, 5, "Build") == 0;
 }
 } // namespace
 
@@ -72,6 +72,14 @@ bool Driver::ResultShown() {
         .has_value();
 }
 
+void Driver::CloseMenu(TowerNode& node) {
+    // Any tap on the field closes the menu; the node is where the camera now looks.
+    glm::vec2 at;
+    std::string error;
+    if (WorldPoint(node.GetTransform().Position(), at, error))
+        TapAt(at);
+}
+
 bool Driver::BuildFirstGrade() {
     for (TowerNode* node : Nodes()) {
         if (!node || node->CurrentTowerEntity() || !node->CanBeInteracted() || !node->Owner().ActiveInHierarchy())
@@ -86,7 +94,7 @@ bool Driver::BuildFirstGrade() {
         // The first build slot whose price, as the menu shows it, the rating pays for.
         auto slot = BuildSlot();
         if (!slot) {
-            TapAt(at); // closes the menu again
+            CloseMenu(*node);
             return false;
         }
         TapAt(slot->rect.Center());
@@ -94,7 +102,7 @@ bool Driver::BuildFirstGrade() {
         auto confirm =
             ShownControl([&](const std::string& p) { return p.rfind(prefix, 0) == 0 && Contains(p, "Confirm"); }, true);
         if (!confirm) {
-            TapAt(at);
+            CloseMenu(*node);
             return false;
         }
         TapAt(confirm->rect.Center());
@@ -107,8 +115,8 @@ bool Driver::BuildFirstGrade() {
 }
 
 bool Driver::CallWave() {
-    auto timer = ShownControl(
-        [](const std::string& p) { return Contains(p, "/Timers/Timer ") && EndsWith(p, "/Button"); }, true);
+    auto timer =
+        ShownControl([](const std::string& p) { return Contains(p, "/Timers/Timer") && EndsWith(p, "/Button"); }, true);
     if (!timer)
         return false;
     TapAt(timer->rect.Center(), 2);

@@ -29,7 +29,8 @@ LoadLevelState::LoadLevelState(IGameStateMachine& stateMachine, ISceneLoader& sc
       _uiFactory(uiFactory) {}
 
 void LoadLevelState::Enter(LevelID id) {
-    _sceneLoader.LoadScene(std::string(NameOf(id)), [this] { OnLoaded(); });
+    _sceneName = std::string(NameOf(id));
+    _sceneLoader.LoadScene(_sceneName, [this] { OnLoaded(); });
     _staticDataService.SetCurrentSceneID(id);
     Preload(id).Forget();
 }
@@ -38,6 +39,7 @@ void LoadLevelState::Enter(std::string scene) {
     const auto id = Parse<LevelID>(scene);
     if (id)
         _staticDataService.SetCurrentSceneID(*id);
+    _sceneName = scene;
     _sceneLoader.LoadScene(scene, [this] { OnLoaded(); });
     // A scene that is no level has no enemies of its own; the current level's are preloaded instead.
     Preload(id.value_or(_staticDataService.CurrentSceneID())).Forget();
@@ -62,9 +64,10 @@ void Step(const char* what, F&& step) {
 } // namespace
 
 void LoadLevelState::OnLoaded() {
-    _uiFactory.ClearUIRoot();
+    Step("windows", [&] { _uiFactory.ClearUIRoot(); });
     Step("scene context", [&] { _sceneContext.InitializeSceneContext(); });
-    _levelStaticData = _staticDataService.GetLevelData(std::string(NameOf(_staticDataService.CurrentSceneID())));
+    // The record of the scene that has loaded: a scene that is no level has none.
+    _levelStaticData = _staticDataService.GetLevelData(_sceneName);
 
     Step("game process", [&] {
         if (auto* process = _sceneContext.GetObjectFromScene<GameProcess>())

@@ -47,6 +47,7 @@ private:
     ISceneContextService& _sceneContext;
     IUIFactory& _uiFactory;
     std::shared_ptr<LevelStaticData> _levelStaticData;
+    std::string _sceneName; // the scene being loaded
 };
 
 } // namespace Quillmoor

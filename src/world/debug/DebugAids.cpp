@@ -9,7 +9,7 @@
 
 namespace Quillmoor {
 
-void LogMissingInstance(const char* typeName) {
+void LogMissingInstance(std::string_view typeName) {
     Engine::Log::Error("{} instance not found.", typeName);
 }
 

@@ -62,7 +62,7 @@ public:
     static void Describe(Engine::Fields<Lines>&) {}
 };
 
-void LogMissingInstance(const char* typeName);
+void LogMissingInstance(std::string_view typeName);
 
 /// One plain instance of T, made on request.
 template <class T>
@@ -71,7 +71,7 @@ public:
     static void InitializeSingleton() { _instance = std::make_unique<T>(); }
     static T* Instance() {
         if (!_instance)
-            LogMissingInstance(typeid(T).name());
+            LogMissingInstance(Engine::World::TypeNameOf(typeid(T)));
         return _instance.get();
     }
     static bool Exist() { return _instance != nullptr; }
@@ -86,7 +86,7 @@ class SingletonBehaviour : public Engine::Component {
 public:
     static T* Instance() {
         if (!_instance)
-            LogMissingInstance(typeid(T).name());
+            LogMissingInstance(Engine::World::TypeNameOf(typeid(T)));
         return _instance.Get();
     }
     static bool Exist() { return _instance.Get() != nullptr; }
@@ -104,7 +104,8 @@ class SingletonAutoCreateBehaviour : public Engine::Component {
 public:
     static T* Instance() {
         if (!_instance.Get()) {
-            Engine::SceneObject* object = Engine::World::Current().CreateObject(typeid(T).name());
+            Engine::SceneObject* object =
+                Engine::World::Current().CreateObject(std::string(Engine::World::TypeNameOf(typeid(T))));
             object->SetPersistent(true);
             _instance = *object->AddComponent<T>();
         }

@@ -231,8 +231,11 @@ void LevelAnimator::NextAnimState() {
         stage.ChangeAnimState(false);
     } catch (const std::exception& e) {
         Engine::Log::Error("{}: stage {} could not be played: {}", DebugName(), _nextAnimationState, e.what());
+        // Unless its paths had all reported already, in which case the event has been raised once.
+        const bool pending = !stage._handlers.empty();
         stage.Abandon();
-        EventHub::RoadAnimationDone();
+        if (pending)
+            EventHub::RoadAnimationDone();
     }
 }
 

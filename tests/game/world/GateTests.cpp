@@ -96,7 +96,11 @@ TEST(SpamMessage, FliesToTheIconInItsTimeAndOnUnscaledTimeOnceTheLevelIsOver) {
         icon->GetTransform().SetPosition({600, 0, 0});
         auto* message = world.Make<SpamMessage>("SpamMessage");
         int arrived = 0;
-        message->Init(*icon, [&] { ++arrived; });
+        glm::vec3 landedAt{0};
+        message->Init(*icon, [&] {
+            ++arrived;
+            landedAt = message->GetTransform().Position();
+        });
         if (levelOver) {
             Stats::DecreaseHealth(20);
             world.SetTimeScale(0);
@@ -107,7 +111,7 @@ TEST(SpamMessage, FliesToTheIconInItsTimeAndOnUnscaledTimeOnceTheLevelIsOver) {
         EXPECT_EQ(arrived, 0);
         world.Frames(2);
         EXPECT_EQ(arrived, 1);
-        EXPECT_EQ(message->GetTransform().Position(), glm::vec3(600, 0, 0));
+        EXPECT_EQ(landedAt, glm::vec3(600, 0, 0)) << "the message lands on the icon, and is gone after";
         world.Frames(1);
         EXPECT_EQ(arrived, 1) << "once";
         Stats::Reset();

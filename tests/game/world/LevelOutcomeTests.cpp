@@ -176,8 +176,8 @@ TEST(Outcome, AFaultyMessageStillEndsTheLevelWithItsWindowAndTheInputBack) {
             throw std::runtime_error("no camera");
         }
     };
+    BrokenMessage broken; // outlives the level, which still holds it while it is torn down
     LevelFlow f;
-    BrokenMessage broken;
     f.Start(OneWave);
     f.process->Construct(f.systemActions, f.sound, f.progress, f.saves, f.data, f.windows, broken, f.achievements,
                          f.notifications, f.globalInput, f.sceneContext);
@@ -186,4 +186,37 @@ TEST(Outcome, AFaultyMessageStillEndsTheLevelWithItsWindowAndTheInputBack) {
     f.world.Run(5);
     EXPECT_EQ(f.windows.won, 1);
     EXPECT_TRUE(f.globalInput.enabled);
+}
+
+TEST(Outcome, AResultWindowThatCannotOpenNeverLeavesTheLevelFrozen) {
+    struct BrokenWindows : LevelWindows {
+        void Open(WindowID id) override {
+            if (id == WindowID::LevelLost)
+                throw std::runtime_error("no lost window");
+            LevelWindows::Open(id);
+        }
+        void OpenWonWindow(int, bool) override { throw std::runtime_error("no passed window"); }
+    };
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        LevelFlow f;
+        BrokenWindows broken;
+        f.Start(OneWave);
+        f.process->Construct(f.systemActions, f.sound, f.progress, f.saves, f.data, broken, f.cutScenes, f.achievements,
+                             f.notifications, f.globalInput, f.sceneContext);
+        Stats::IncreaseDopamine(100);
+        Engine::Log::ExpectError(won ? "no passed window" : "no lost window");
+        Engine::Log::ExpectError("level map"); // this machine has no map to go to
+        if (won) {
+            f.process->WavesFinished();
+            f.world.Run(5);
+        } else {
+            Stats::DecreaseHealth(Stats::HealthPoints());
+        }
+        EXPECT_EQ(f.sound.youLose, won ? 0 : 1);
+        EXPECT_EQ(f.progress.Progress().Currency.DopamineAmount(), 5) << "the dopamine is kept";
+        EXPECT_GE(f.saves.saves, 1);
+        EXPECT_EQ(Engine::Time::TimeScale(), 1) << "the clock runs again on the way to the map";
+        EXPECT_TRUE(f.globalInput.enabled);
+    }
 }

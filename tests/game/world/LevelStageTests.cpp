@@ -124,14 +124,20 @@ TEST(Stages, ABrokenStageIsLoggedAndStillLetsTheNextWaveBeCalled) {
     PathAnimParameters outside = Stages::Opens(s.Path("Path", 2), false);
     outside.SetRange(2, 4);
     PathAnimParameters noParent;
-    LevelAnimState broken, empty;
+    LevelAnimState broken, empty, noNodes;
     broken.Paths() = {outside};
     empty.Paths() = {noParent};
-    s.animator->SetStages({broken, empty});
+    // Its path is done at once; its node group, without nodes, fails after that.
+    noNodes.Paths() = {Stages::Opens(s.Path("Open", 1), true)};
+    noNodes.Nodes().emplace_back().SetNodeParent(s.world.CreateObject("No nodes"));
+    s.animator->SetStages({broken, empty, noNodes});
     Engine::Log::ExpectError("could not be played");
     s.animator->NextAnimState();
     EXPECT_EQ(s.done, 1);
     s.animator->NextAnimState();
     EXPECT_EQ(s.done, 2) << "a path without a parent is done at once";
-    EXPECT_EQ(s.animator->NextStage(), 2);
+    Engine::Log::ExpectError("could not be played");
+    s.animator->NextAnimState();
+    EXPECT_EQ(s.done, 3) << "done once, not again for the broken node group";
+    EXPECT_EQ(s.animator->NextStage(), 3);
 }

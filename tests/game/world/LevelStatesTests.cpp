@@ -41,10 +41,19 @@ struct MusicDouble : LevelSound {
     void LoadSoundSettings() override { calls.push_back("LoadSoundSettings"); }
 };
 struct TutorialsDouble : ITutorialService {
+    bool broken = false; // every start check and clean-up fails
     void CheckLevelEndTutorial() override {}
-    void CheckLevelStartTutorial() override { calls.push_back("CheckLevelStartTutorial"); }
+    void CheckLevelStartTutorial() override {
+        if (broken)
+            throw std::runtime_error("no tutorial window");
+        calls.push_back("CheckLevelStartTutorial");
+    }
     void CheckEventTutorial() override { calls.push_back("CheckEventTutorial"); }
-    void Cleanup() override { calls.push_back("Tutorials.Cleanup"); }
+    void Cleanup() override {
+        if (broken)
+            throw std::runtime_error("no tutorial to clean up");
+        calls.push_back("Tutorials.Cleanup");
+    }
 };
 struct EventsDouble : IRandomEventsService {
     void CheckRandomEvents() override { calls.push_back("CheckRandomEvents"); }
@@ -167,4 +176,32 @@ TEST(LevelStates, ALevelWithoutASpawnerOrWithABrokenPartStillReachesItsLoop) {
     l.loader.onLoaded();
     EXPECT_NE(dynamic_cast<GameLoopState*>(l.machine.ActiveState()), nullptr);
     EXPECT_EQ(calls.back(), "CheckRandomEvents");
+}
+
+TEST(LevelStates, ABrokenTutorialNeitherKeepsTheLoopFromStartingNorARestartFromLeavingIt) {
+    Loading l;
+    l.tutorials.broken = true;
+    l.machine.Enter<LoadLevelState, LevelID>(LevelID::Level_Test);
+    l.MakeScene();
+    Engine::Log::ExpectError("level-start tutorial");
+    l.loader.onLoaded();
+    EXPECT_EQ(calls.back(), "CheckRandomEvents") << "the registries and the random events came after the fault";
+    calls.clear();
+
+    Engine::Log::ExpectError("tutorials");
+    l.actions.Restart();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ClearUIRoot", "LoadSoundSettings", "RandomEvents.CleanUp",
+                                               "LevelContextAssetsCleanup", "LoadScene Level_Test", "PreloadShopTowers",
+                                               "PreloadEnemiesOnLevel 13"}));
+    EXPECT_NE(dynamic_cast<LoadLevelState*>(l.machine.ActiveState()), nullptr);
+}
+
+TEST(LevelStates, ASceneThatIsNoLevelTakesTheWavesOfNoLevel) {
+    Loading l; // the current level is Level_1, whose record the data holds
+    l.machine.Enter<LoadLevelState, std::string>("Sandbox");
+    EXPECT_EQ(l.data.CurrentSceneID(), LevelID::Level_1);
+    l.MakeScene();
+    l.loader.onLoaded();
+    EXPECT_EQ(l.f.display.lastWaves, 0) << "the spawner keeps its own (empty) waves";
+    EXPECT_NE(dynamic_cast<GameLoopState*>(l.machine.ActiveState()), nullptr);
 }
