@@ -30,6 +30,9 @@
 #include "world/GameFieldVisual.h"
 #include "world/SystemActions.h"
 #include "world/input/IGameInputStateMachine.h"
+#include "world/waves/EnemySpawnPoint.h"
+
+#include "world/Stats.h"
 
 namespace Quillmoor {
 
@@ -38,7 +41,7 @@ namespace {
 std::vector<Engine::SceneObject*> SpawnPointObjects(const std::vector<EnemySpawnPoint*>& spawnPoints) {
     std::vector<Engine::SceneObject*> objects;
     for (auto* point : spawnPoints)
-        objects.push_back(LevelLinks::SpawnPointObject(point));
+        objects.push_back(point ? &point->Owner() : nullptr);
     return objects;
 }
 
@@ -86,12 +89,12 @@ void SpeedUpButton::OnDestroy() {
 }
 
 void SpeedUpButton::CheckTimeScale() {
-    if (LevelLinks::CurrentGameSpeed() < 2) {
+    if (Stats::CurrentGameSpeed() < 2) {
         ActiveAnimation();
-        LevelLinks::SpeedUpGame();
+        Stats::SpeedUpGame();
     } else {
         InactiveAnimation();
-        LevelLinks::DefaultGameSpeed();
+        Stats::DefaultGameSpeed();
     }
 }
 
@@ -158,7 +161,7 @@ WaveTimersContainerView* ActiveHUDView::TimersContainer() const {
 
 void ActiveHUDView::Init() {
     if (auto* timers = _timersContainer.Get())
-        timers->Init(float(LevelLinks::TimeBtsWaves()));
+        timers->Init(float(Stats::TimeBtsWaves()));
     if (auto* abilities = _abilityContainer.Get())
         abilities->Init(*_progressService, _gameFieldVisual, _gameInputStateMachine, *_talentService, *_soundService,
                         *_staticDataService);
@@ -256,7 +259,7 @@ Engine::Task<void> ActiveHUDView::OpenSettings() {
 }
 
 void ActiveHUDView::HandleEscapePressed() {
-    if (!LevelLinks::IsInGameLoop())
+    if (!Stats::IsInGameLoop())
         return;
     if (auto* button = _settingsButton.Get())
         button->Click();

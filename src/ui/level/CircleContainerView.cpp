@@ -14,6 +14,8 @@
 #include "ui/level/NodeActionsBehaviors.h"
 #include "ui/level/TowerConstructor.h"
 
+#include "world/TowerNode.h"
+
 namespace Quillmoor {
 
 // ---- the circle's states ----
@@ -155,7 +157,7 @@ void CircleContainerView::EnableTotemBoostMenu() {
 bool CircleContainerView::CanUpgrade(const TowerNode* selectedTowerNode) const {
     if (!selectedTowerNode || !_towerConstructor)
         return false;
-    const int grade = LevelLinks::NodeGradeIndex(*selectedTowerNode);
+    const int grade = selectedTowerNode->TowerGradeIndex();
     const TowerConfig* config = _towerConstructor->GetTowerConfig();
     if (!config)
         return false;

@@ -11,104 +11,20 @@
 #include "towers/TowerEntity.h"
 #include "towers/UpgradeHandOver.h"
 #include "world/SpamMessage.h"
-#include "world/Stats.h"
-#include "world/TowerContext.h"
 #include "world/TowerNode.h"
-#include "world/input/IGameInputStateMachine.h"
-#include "world/input/InputStates.h"
-#include "world/waves/EnemySpawnPoint.h"
-#include "world/waves/WaveSpawner.h"
 
 namespace Quillmoor::LevelLinks {
 
-int Money() {
-    return Stats::Money();
-}
-void IncreaseMoney(int amount) {
-    Stats::IncreaseMoney(amount);
-}
-int HealthPoints() {
-    return Stats::HealthPoints();
-}
-int TimeBtsWaves() {
-    return Stats::TimeBtsWaves();
-}
-int MoneyForEarlyWave() {
-    return Stats::MoneyForEarlyWave();
-}
-bool IsInGameLoop() {
-    return Stats::IsInGameLoop();
-}
-float CurrentGameSpeed() {
-    return Stats::CurrentGameSpeed();
-}
-float DopaminePoints() {
-    return Stats::DopaminePoints();
-}
-void SpeedUpGame() {
-    Stats::SpeedUpGame();
-}
-void DefaultGameSpeed() {
-    Stats::DefaultGameSpeed();
-}
-Engine::Event<int>& MoneyChanged() {
-    return Stats::OnMoneyChanged;
-}
-
-bool FirstWaveStarted() {
-    return WaveSpawner::FirstWaveStarted();
-}
-bool SpawnerEnded() {
-    return WaveSpawner::CurrentState() == WaveSpawner::WaveSpawnerState::End;
-}
 std::vector<GroupInfo> Groups(const std::vector<EnemyGroup>& groups) {
     std::vector<GroupInfo> info;
     for (const EnemyGroup& group : groups)
         info.push_back({group.SpawnPoint(), group.Enemy().enemyType, group.Enemy().amount});
     return info;
 }
-Engine::SceneObject* SpawnPointObject(EnemySpawnPoint* spawnPoint) {
-    return spawnPoint ? &spawnPoint->Owner() : nullptr;
-}
-
-int NodeGradeIndex(const TowerNode& node) {
-    return node.TowerGradeIndex();
-}
 const TowerConfig* NodeConfig(const TowerNode& node) {
     const auto& config = node.CurrentTowerConfig();
     return config ? &*config : nullptr;
 }
-glm::vec3 NodePosition(const TowerNode& node) {
-    return node.GetTransform().Position();
-}
-bool NodeIsUsable(const TowerNode& node) {
-    return node.IsActiveAndEnabled();
-}
-void BuildTower(TowerNode& node) {
-    node.BuildTower();
-}
-void UpgradeTower(TowerNode& node) {
-    node.UpgradeTower();
-}
-void SellTower(TowerNode& node) {
-    node.SellTower();
-}
-void RemoveTurret(TowerNode& node) {
-    node.RemoveTurret();
-}
-void ReplaceTower(TowerNode& node, int gradeIndex) {
-    node.ReplaceTower(gradeIndex);
-}
-void NodeActivated(TowerNode& node) {
-    node.NodeActivated();
-}
-void NodeIdle(TowerNode& node) {
-    node.NodeIdle();
-}
-void NodeExit(TowerNode& node) {
-    node.OnNodeExit();
-}
-
 std::vector<TowerNode*> SceneNodes() {
     std::vector<TowerNode*> nodes;
     if (!Engine::World::Exists())
@@ -187,75 +103,6 @@ bool IsFirewallGrade(const TowerStaticData* tower, int gradeIndex) {
         return false;
     return dynamic_cast<const FirewallStaticData*>(
                tower->GradesStaticData()[size_t(gradeIndex)].PrefabStaticData().get()) != nullptr;
-}
-
-void InitTowerRadius(TowerContext& context, TowerConstructor& constructor) {
-    context.InitTowerRadius(constructor);
-}
-void ShowTowerRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
-    if (tower)
-        context.ShowTowerRadius(*tower, gradeIndex);
-    else
-        context.HideTowerContext(nullptr, gradeIndex);
-}
-void ShowBuildingTowerRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
-    if (tower)
-        context.ShowBuildingTowerRadius(*tower, gradeIndex);
-}
-void ShowTowerActionRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
-    if (tower)
-        context.ShowTowerActionRadius(*tower, gradeIndex);
-}
-void HideTowerContext(TowerContext& context, const TowerStaticData* tower, int gradeIndex) {
-    context.HideTowerContext(tower, gradeIndex);
-}
-void ShowAvailableRoads(TowerContext& context) {
-    context.ShowAvailableRoads();
-}
-
-void InitInput(IGameInputStateMachine& input) {
-    input.Init();
-}
-
-void SwitchInput(IGameInputStateMachine& input, InputState state) {
-    switch (state) {
-    case InputState::Main:
-        input.Switch<Input::MainState>();
-        break;
-    case InputState::NodeActions:
-        input.Switch<Input::NodeActionsState>();
-        break;
-    case InputState::TowerAction:
-        input.Switch<Input::TowerActionState>();
-        break;
-    case InputState::TowerReplace:
-        input.Switch<Input::TowerReplaceState>();
-        break;
-    case InputState::PortalAbility:
-        input.Switch<Input::PortalAbilityState>();
-        break;
-    case InputState::NoInput:
-        input.Switch<Input::NoInputState>();
-        break;
-    case InputState::None:
-        break;
-    }
-}
-
-InputState ActiveInput(IGameInputStateMachine& input) {
-    if (input.IsActive<Input::MainState>())
-        return InputState::Main;
-    if (input.IsActive<Input::NodeActionsState>())
-        return InputState::NodeActions;
-    if (input.IsActive<Input::TowerActionState>())
-        return InputState::TowerAction;
-    if (input.IsActive<Input::TowerReplaceState>())
-        return InputState::TowerReplace;
-    if (input.IsActive<Input::PortalAbilityState>())
-        return InputState::PortalAbility;
-    if (input.IsActive<Input::NoInputState>())
-        return InputState::NoInput;
-    return InputState::None;
 }
 
 void SpawnFlyingMessage(const Engine::AssetKey<Engine::Template>& message, glm::vec3 screenPosition,

@@ -1,9 +1,7 @@
 #pragma once
-// What the level's interface asks of the level around it: the player's stats, the wave spawner, the tower nodes
-// with their towers, the tower context and the in-level input. Every such call of the interface goes through
-// these few functions, so that the menus and displays read as plain logic and one file knows the level's classes.
+// What the level's interface reads of the level in a shape of its own: a wave's groups as plain rows, a node's
+// configuration, what stands on a node (behind a fortune wheel too), the totem's boost, and the flying message.
 
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Fields.h"
 #include "infrastructure/data/Enums.h"
@@ -23,35 +21,11 @@ class Template;
 namespace Quillmoor {
 
 class TowerNode;
-class TowerContext;
-class TowerConstructor;
 class TowerStaticData;
 struct TowerConfig;
 class EnemyGroup;
-class EnemySpawnPoint;
-class IGameInputStateMachine;
-class GameFieldVisual;
 
 namespace LevelLinks {
-
-// ---- the level's stats ----
-int Money();
-void IncreaseMoney(int amount);
-int HealthPoints();
-int TimeBtsWaves();
-int MoneyForEarlyWave();
-bool IsInGameLoop();
-float CurrentGameSpeed();
-float DopaminePoints();
-void SpeedUpGame();
-void DefaultGameSpeed();
-/// The signed change of the money.
-Engine::Event<int>& MoneyChanged();
-
-// ---- the wave spawner ----
-bool FirstWaveStarted();
-/// The spawner is done with the level (its end state).
-bool SpawnerEnded();
 
 /// One enemy group of a wave as the displays read it.
 struct GroupInfo {
@@ -60,22 +34,10 @@ struct GroupInfo {
     int amount = 0;
 };
 std::vector<GroupInfo> Groups(const std::vector<EnemyGroup>& groups);
-Engine::SceneObject* SpawnPointObject(EnemySpawnPoint* spawnPoint);
 
-// ---- tower nodes and their towers ----
-int NodeGradeIndex(const TowerNode& node);
 /// The node's configuration; none for an empty node.
 const TowerConfig* NodeConfig(const TowerNode& node);
-glm::vec3 NodePosition(const TowerNode& node);
-bool NodeIsUsable(const TowerNode& node); // active and enabled
-void BuildTower(TowerNode& node);
-void UpgradeTower(TowerNode& node);
-void SellTower(TowerNode& node);
-void RemoveTurret(TowerNode& node);
-void ReplaceTower(TowerNode& node, int gradeIndex);
-void NodeActivated(TowerNode& node);
-void NodeIdle(TowerNode& node);
-void NodeExit(TowerNode& node);
+/// Every tower node of the loaded level, inactive ones included, in the order the scene lists them.
 std::vector<TowerNode*> SceneNodes();
 
 /// What the menu needs of the tower standing on a node.
@@ -89,30 +51,15 @@ struct NodeTower {
     bool roadAction = false;                   // the acting tower chooses a road tile
 };
 NodeTower TowerOn(const TowerNode& node);
-/// The totem acting on a node: its current boost, and a switch to another.
+/// The totem acting on a node (behind a facade or not): its current boost, a weak handle to it, and a switch.
 StatName TotemCurrentStat(const TowerNode& node);
-/// Weak handle to the totem acting on a node, so that a later choice finds it gone.
 Engine::Ref<Engine::Component> TotemOn(const TowerNode& node);
 void TotemStartBoost(const Engine::Ref<Engine::Component>& totem, StatName stat);
-/// The family record of a grade carries a firewall's road range.
+/// The family record of a grade is a firewall's, which lights the roads it can reach.
 bool IsFirewallGrade(const TowerStaticData* tower, int gradeIndex);
 
-// ---- the tower context ----
-void InitTowerRadius(TowerContext& context, TowerConstructor& constructor);
-void ShowTowerRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex);
-void ShowBuildingTowerRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex);
-void ShowTowerActionRadius(TowerContext& context, const TowerStaticData* tower, int gradeIndex);
-void HideTowerContext(TowerContext& context, const TowerStaticData* tower, int gradeIndex);
-void ShowAvailableRoads(TowerContext& context);
-
-// ---- the in-level input ----
-enum class InputState { Main, NodeActions, TowerAction, TowerReplace, PortalAbility, NoInput, None };
-void InitInput(IGameInputStateMachine& input);
-void SwitchInput(IGameInputStateMachine& input, InputState state);
-InputState ActiveInput(IGameInputStateMachine& input);
-
-// ---- the flying message to the health icon ----
-/// Takes a message from the pool at a screen position under parent; it flies to target and calls onComplete.
+/// Takes a flying message from the pool at a screen position under parent; it flies to target and calls
+/// onComplete when it lands (at once when there is no message to fly).
 void SpawnFlyingMessage(const Engine::AssetKey<Engine::Template>& message, glm::vec3 screenPosition,
                         Engine::SceneObject* parent, Engine::SceneObject* target, std::function<void()> onComplete);
 

@@ -12,6 +12,9 @@
 
 #include <cctype>
 
+#include "world/Stats.h"
+#include "world/TowerNode.h"
+
 namespace Quillmoor {
 
 BehaviorData::BehaviorData(std::vector<BuildTowerButton*> buildButtons, std::vector<UpgradeTowerButton*> upgradeButtons,
@@ -51,7 +54,7 @@ namespace {
 
 int NodeGrade(Quillmoor::TowerConstructor& constructor) {
     TowerNode* node = constructor.SelectedTowerNode();
-    return node ? LevelLinks::NodeGradeIndex(*node) : 0;
+    return node ? node->TowerGradeIndex() : 0;
 }
 
 TowerID NodeTowerID(Shop& shop) {
@@ -127,7 +130,7 @@ void BuildBehavior::UpdateButtonStatus() {
     for (int i = 0; i < SlotCount(); ++i) {
         const float price = TowerConstructor.BuildCost(_towersInShop[size_t(i)]);
         _buildButtons[size_t(i)]->SetButtonText(price);
-        _buildButtons[size_t(i)]->CanBeUsed(price <= float(LevelLinks::Money()));
+        _buildButtons[size_t(i)]->CanBeUsed(price <= float(Stats::Money()));
     }
 }
 
@@ -259,7 +262,7 @@ void UpgradeBehavior::UpdateButtonStatus() {
     for (size_t i = 0; i < _upgradeButtons.size(); ++i) {
         const float price = TowerConstructor.NodeUpgradeCost(int(i));
         _upgradeButtons[i]->SetButtonText(price);
-        _upgradeButtons[i]->CanBeUsed(price <= float(LevelLinks::Money()));
+        _upgradeButtons[i]->CanBeUsed(price <= float(Stats::Money()));
     }
 }
 

@@ -20,9 +20,9 @@
 #include "ui/level/TowerConstructor.h"
 #include "world/input/IGameInputStateMachine.h"
 
-namespace Quillmoor {
+#include "world/TowerNode.h"
 
-using LevelLinks::InputState;
+namespace Quillmoor {
 
 void NodeActionsView::Describe(Engine::Fields<NodeActionsView>& fields) {
     fields("_circleContainer", &NodeActionsView::_circleContainer);
@@ -48,7 +48,7 @@ CircleContainerView* NodeActionsView::Circle() const {
 }
 
 void NodeActionsView::Init() {
-    LevelLinks::InitInput(*_gameInputStateMachine);
+    _gameInputStateMachine->Init();
     Owner().SetActive(false);
     CircleContainerView& circle = *_circleContainer;
     circle.Init(*_shop, *_towerConstructor, *_descriptionContainer, *_localizationService, *_staticDataService,
@@ -81,7 +81,7 @@ void NodeActionsView::SetTarget(TowerNode& towerNode, const TowerConfig* towerCo
         return;
     _towerConstructor->DeselectNode();
     SelectedTowerNode = &towerNode;
-    LevelLinks::SwitchInput(*_gameInputStateMachine, InputState::NodeActions);
+    _gameInputStateMachine->Switch<Input::NodeActionsState>();
     if (towerConfig)
         EnableUpgradeMenu();
     else
@@ -107,18 +107,18 @@ void NodeActionsView::DoNodeAction(NodeAction mode) {
             return;
         }
         if (mode == NodeAction::Build)
-            LevelLinks::BuildTower(*node);
+            node->BuildTower();
         else
-            LevelLinks::UpgradeTower(*node);
-        LevelLinks::SwitchInput(*_gameInputStateMachine, InputState::Main);
+            node->UpgradeTower();
+        _gameInputStateMachine->Switch<Input::MainState>();
         break;
     case NodeAction::Sell:
         if (node)
-            LevelLinks::SellTower(*node);
-        LevelLinks::SwitchInput(*_gameInputStateMachine, InputState::Main);
+            node->SellTower();
+        _gameInputStateMachine->Switch<Input::MainState>();
         break;
     case NodeAction::Replace:
-        LevelLinks::SwitchInput(*_gameInputStateMachine, InputState::TowerReplace);
+        _gameInputStateMachine->Switch<Input::TowerReplaceState>();
         break;
     case NodeAction::TowerAction:
         CheckTowerAction();
@@ -136,17 +136,17 @@ void NodeActionsView::CheckTowerAction() {
     }
     DoNodeAnimation(0);
     _descriptionContainer->DisableWindow();
-    LevelLinks::SwitchInput(*_gameInputStateMachine, InputState::TowerAction);
+    _gameInputStateMachine->Switch<Input::TowerActionState>();
     _towerConstructor->ShowTowerActionRadius();
 }
 
 void NodeActionsView::ReplaceTower(TowerNode& newNode) {
     if (TowerNode* from = _towerConstructor->LastActiveTowerNode())
-        LevelLinks::RemoveTurret(*from);
-    _towerConstructor->DoReplaceParticleJump(LevelLinks::NodePosition(newNode));
-    LevelLinks::ReplaceTower(newNode, _towerConstructor->TowerGradeIndex);
-    LevelLinks::SwitchInput(*_gameInputStateMachine, InputState::Main);
-    LevelLinks::NodeActivated(newNode);
+        from->RemoveTurret();
+    _towerConstructor->DoReplaceParticleJump(newNode.GetTransform().Position());
+    newNode.ReplaceTower(_towerConstructor->TowerGradeIndex);
+    _gameInputStateMachine->Switch<Input::MainState>();
+    newNode.NodeActivated();
     SelectedTowerNode = nullptr;
 }
 
@@ -177,7 +177,7 @@ void NodeActionsView::EnableUpgradeMenu() {
     TowerNode& node = *SelectedTowerNode;
     _circleContainer->CheckTowerActionButtonAvailable(node);
     _circleContainer->EnableUpgradeMenu(node);
-    _circleContainer->GetReplaceBehavior().CheckReplaceButtonAvailable(LevelLinks::NodeGradeIndex(node));
+    _circleContainer->GetReplaceBehavior().CheckReplaceButtonAvailable(node.TowerGradeIndex());
     _towerConstructor->UpdateGradeCosts(node);
 }
 
@@ -228,7 +228,7 @@ void NodeActionsView::FollowNode() {
     auto* parent = rect ? rect->ParentRect() : nullptr;
     if (!parent)
         return;
-    const glm::vec3 screen = camera->WorldToScreenPoint(LevelLinks::NodePosition(*node));
+    const glm::vec3 screen = camera->WorldToScreenPoint(node->GetTransform().Position());
     if (screen.z <= 0)
         return;
     rect->SetAnchoredPosition(parent->ScreenToLocal(glm::vec2(screen)));

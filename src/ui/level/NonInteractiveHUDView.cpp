@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include "world/Stats.h"
+
 namespace Quillmoor {
 
 namespace {
@@ -44,11 +46,11 @@ void Pop(Engine::Text* text) {
 // ---- the figures ----
 
 void PlayerStatsContainer::InitPlayerStatsView() {
-    _maxHealth = LevelLinks::HealthPoints();
+    _maxHealth = Stats::HealthPoints();
     if (auto* text = _ratingText.Get())
-        text->SetText(std::to_string(LevelLinks::Money()));
+        text->SetText(std::to_string(Stats::Money()));
     if (auto* text = _playerHpText.Get())
-        text->SetText(fmt::format("{0} | {1}", LevelLinks::HealthPoints(), _maxHealth));
+        text->SetText(fmt::format("{0} | {1}", Stats::HealthPoints(), _maxHealth));
     for (auto* note : {_ratingNotificator.Get(), _playerHpNotificator.Get()})
         if (note)
             note->Owner().SetActive(false);
@@ -58,13 +60,13 @@ void PlayerStatsContainer::OnEnable() {
     if (_subscribed)
         return;
     _subscribed = true;
-    LevelLinks::MoneyChanged().Add(this, &PlayerStatsContainer::OnMoneyUpdate);
+    Stats::OnMoneyChanged.Add(this, &PlayerStatsContainer::OnMoneyUpdate);
 }
 
 void PlayerStatsContainer::OnDisable() {
     if (_subscribed) {
         _subscribed = false;
-        LevelLinks::MoneyChanged().Remove(this, &PlayerStatsContainer::OnMoneyUpdate);
+        Stats::OnMoneyChanged.Remove(this, &PlayerStatsContainer::OnMoneyUpdate);
     }
     _moneyTextTween.Kill();
     _hpTextTween.Kill();
@@ -91,7 +93,7 @@ void PlayerStatsContainer::ShowNote(Engine::Text* note, Engine::Tween& fade) {
 
 void PlayerStatsContainer::OnMoneyUpdate(int change) {
     if (auto* text = _ratingText.Get()) {
-        text->SetText(std::to_string(LevelLinks::Money()));
+        text->SetText(std::to_string(Stats::Money()));
         if (change != 0)
             Pop(text);
     }
@@ -122,7 +124,7 @@ void PlayerStatsContainer::SpawnSpamMessage(glm::vec3 spawnPosition, int damageT
     if (Engine::Camera* camera = Engine::Camera::Main())
         screen = camera->WorldToScreenPoint(spawnPosition);
     // The health as it will be once the caller has lowered it, shown when this message lands.
-    _hpHistory.push_back(LevelLinks::HealthPoints() - damageToBase);
+    _hpHistory.push_back(Stats::HealthPoints() - damageToBase);
     Engine::Ref<PlayerStatsContainer> self(this);
     LevelLinks::SpawnFlyingMessage(_spamMessagePrefab, {screen.x, screen.y, 0}, Owner().Parent(), _hpIconPos.Get(),
                                    [self, damageToBase] {
@@ -157,7 +159,7 @@ void PlayerStatsContainer::OnComplete(int damage) {
 }
 
 void PlayerStatsContainer::OnHealthTextUpdate(int damage) {
-    int health = LevelLinks::HealthPoints();
+    int health = Stats::HealthPoints();
     if (!_hpHistory.empty()) {
         health = _hpHistory.front();
         _hpHistory.pop_front();

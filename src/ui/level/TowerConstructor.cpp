@@ -17,6 +17,10 @@
 #include "ui/level/NodeActionsView.h"
 #include "world/TowerContext.h"
 
+#include "world/Stats.h"
+#include "world/TowerNode.h"
+#include "world/waves/WaveSpawner.h"
+
 namespace Quillmoor {
 
 namespace {
@@ -34,7 +38,7 @@ float GradeCostOf(const TowerStaticData* tower, int gradeIndex) {
 float SellCostOf(const TowerStaticData* tower, int gradeIndex) {
     if (!tower)
         return 0;
-    return Utils::GetSellCost(tower->GradesStaticData(), gradeIndex, LevelLinks::FirstWaveStarted());
+    return Utils::GetSellCost(tower->GradesStaticData(), gradeIndex, WaveSpawner::FirstWaveStarted());
 }
 
 } // namespace
@@ -47,12 +51,12 @@ void BuildingExtension::Init() {
 
 void BuildingExtension::LightUpNodes(bool active) {
     for (TowerNode* node : _sceneNodesList) {
-        if (!node || !LevelLinks::NodeIsUsable(*node) || LevelLinks::NodeConfig(*node))
+        if (!node || !node->IsActiveAndEnabled() || LevelLinks::NodeConfig(*node))
             continue;
         if (active)
-            LevelLinks::NodeActivated(*node);
+            node->NodeActivated();
         else
-            LevelLinks::NodeIdle(*node);
+            node->NodeIdle();
     }
 }
 
@@ -89,7 +93,7 @@ void TowerConstructor::Init() {
         TowerRadius = Engine::Ref<Engine::SceneObject>(circle);
     }
     if (_towerContext)
-        LevelLinks::InitTowerRadius(*_towerContext, *this);
+        _towerContext->InitTowerRadius(*this);
     if (_subscribed)
         return;
     _subscribed = true;
@@ -97,7 +101,7 @@ void TowerConstructor::Init() {
     EventHub::OnPiggyDie.Add(this, &TowerConstructor::UpdateCostModifier);
     EventHub::OnUnitDropDopamine.Add(this, &TowerConstructor::SpawnDopamineEffect);
     EventHub::OnUnitCrit.Add(this, &TowerConstructor::SpawnCritEffect);
-    LevelLinks::MoneyChanged().Add(this, &TowerConstructor::UpdateNodeActionsButtons);
+    Stats::OnMoneyChanged.Add(this, &TowerConstructor::UpdateNodeActionsButtons);
 }
 
 void TowerConstructor::OnDestroy() {
@@ -108,7 +112,7 @@ void TowerConstructor::OnDestroy() {
     EventHub::OnPiggyDie.Remove(this, &TowerConstructor::UpdateCostModifier);
     EventHub::OnUnitDropDopamine.Remove(this, &TowerConstructor::SpawnDopamineEffect);
     EventHub::OnUnitCrit.Remove(this, &TowerConstructor::SpawnCritEffect);
-    LevelLinks::MoneyChanged().Remove(this, &TowerConstructor::UpdateNodeActionsButtons);
+    Stats::OnMoneyChanged.Remove(this, &TowerConstructor::UpdateNodeActionsButtons);
 }
 
 TowerNode* TowerConstructor::SelectedTowerNode() const {
@@ -120,7 +124,7 @@ float TowerConstructor::CurrentSellCost() const {
 }
 
 bool TowerConstructor::CanBuild() const {
-    return CurrentGradeCost() <= float(LevelLinks::Money());
+    return CurrentGradeCost() <= float(Stats::Money());
 }
 
 float TowerConstructor::BuildCost(const TowerConfig& config) const {
@@ -133,7 +137,7 @@ float TowerConstructor::NodeUpgradeCost(int upgradeButton) const {
     if (!config)
         return CurrentGradeCost();
     const TowerStaticData* tower = config->towerStaticData.get();
-    const int grade = LevelLinks::NodeGradeIndex(*node) + (upgradeButton == 2 ? 2 : 1);
+    const int grade = node->TowerGradeIndex() + (upgradeButton == 2 ? 2 : 1);
     if (!tower || size_t(grade) >= tower->GradesStaticData().size())
         return CurrentGradeCost(); // a top grade keeps the price chosen last
     return GradeCostOf(tower, grade) + CostModifier;
@@ -144,14 +148,14 @@ float TowerConstructor::NodeSellCost() const {
     const TowerConfig* config = node ? LevelLinks::NodeConfig(*node) : nullptr;
     if (!config)
         return CurrentSellCost();
-    return SellCostOf(config->towerStaticData.get(), LevelLinks::NodeGradeIndex(*node));
+    return SellCostOf(config->towerStaticData.get(), node->TowerGradeIndex());
 }
 
 void TowerConstructor::SelectNode(TowerNode& towerNode, const TowerConfig* towerConfig) {
     if (towerConfig) {
         _towerConfig = *towerConfig;
         _hasConfig = true;
-        TowerGradeIndex = LevelLinks::NodeGradeIndex(towerNode);
+        TowerGradeIndex = towerNode.TowerGradeIndex();
     }
     if (_nodeActions)
         _nodeActions->SetTarget(towerNode, towerConfig);
@@ -159,10 +163,10 @@ void TowerConstructor::SelectNode(TowerNode& towerNode, const TowerConfig* tower
 
 void TowerConstructor::DeselectNode() {
     if (_towerContext)
-        LevelLinks::HideTowerContext(*_towerContext, GetTowerStaticData(), TowerGradeIndex);
+        _towerContext->HideTowerContext(GetTowerStaticData(), TowerGradeIndex);
     TowerNode* selected = SelectedTowerNode();
     if (selected)
-        LevelLinks::NodeExit(*selected);
+        selected->OnNodeExit();
     _buildingExtension.LastActiveTowerNode = selected;
     if (_nodeActions)
         _nodeActions->DisableNodeActions();
@@ -187,31 +191,34 @@ void TowerConstructor::SelectTowerToBuild(const TowerConfig& towerConfig, int to
 
 void TowerConstructor::UpdateGradeCosts(TowerNode& towerNode) {
     const TowerStaticData* tower = _hasConfig ? _towerConfig.towerStaticData.get() : nullptr;
-    const int next = LevelLinks::NodeGradeIndex(towerNode) + 1;
+    const int next = towerNode.TowerGradeIndex() + 1;
     if (tower && size_t(next) < tower->GradesStaticData().size())
         _nextGradeCost = GradeCostOf(tower, next);
 }
 
 void TowerConstructor::ShowTowerRadius() {
-    if (_towerContext)
-        LevelLinks::ShowTowerRadius(*_towerContext, GetTowerStaticData(), TowerGradeIndex);
+    const TowerStaticData* tower = GetTowerStaticData();
+    if (_towerContext && tower)
+        _towerContext->ShowTowerRadius(*tower, TowerGradeIndex);
 }
 
 void TowerConstructor::ShowTowerActionRadius() {
-    if (_towerContext)
-        LevelLinks::ShowTowerActionRadius(*_towerContext, GetTowerStaticData(), TowerGradeIndex);
+    const TowerStaticData* tower = GetTowerStaticData();
+    if (_towerContext && tower)
+        _towerContext->ShowTowerActionRadius(*tower, TowerGradeIndex);
 }
 
 void TowerConstructor::ShowBuildingTowerRadius() {
-    if (_towerContext)
-        LevelLinks::ShowBuildingTowerRadius(*_towerContext, GetTowerStaticData(), TowerGradeIndex);
+    const TowerStaticData* tower = GetTowerStaticData();
+    if (_towerContext && tower)
+        _towerContext->ShowBuildingTowerRadius(*tower, TowerGradeIndex);
 }
 
 void TowerConstructor::UpdateHighlightedRoads() {
     if (!SelectedTowerNode() || !_towerContext)
         return;
     if (LevelLinks::IsFirewallGrade(_hasConfig ? _towerConfig.towerStaticData.get() : nullptr, TowerGradeIndex))
-        LevelLinks::ShowAvailableRoads(*_towerContext);
+        _towerContext->ShowAvailableRoads();
 }
 
 void TowerConstructor::ReadyToReplace(bool active) {
@@ -221,7 +228,7 @@ void TowerConstructor::ReadyToReplace(bool active) {
         TowerNode* from = LastActiveTowerNode();
         if (_replaceInProgressParticlePrefab && from) {
             Engine::Placement placement;
-            placement.position = LevelLinks::NodePosition(*from);
+            placement.position = from->GetTransform().Position();
             placement.rotation = glm::quat(1, 0, 0, 0);
             _replaceEffect = Engine::Ref<Engine::SceneObject>(
                 _replaceInProgressParticlePrefab.Get()->Instantiate(GetWorld(), placement));
@@ -331,7 +338,7 @@ void Shop::SelectNodeTower(int gradeOffset) {
     const TowerConfig* config = node ? LevelLinks::NodeConfig(*node) : nullptr;
     if (!config)
         return;
-    _towerConstructor->SelectTowerToBuild(*config, LevelLinks::NodeGradeIndex(*node) + gradeOffset);
+    _towerConstructor->SelectTowerToBuild(*config, node->TowerGradeIndex() + gradeOffset);
 }
 
 void Shop::SetTowerToUpgrade() {
@@ -350,7 +357,7 @@ void Shop::SetTowerToSell() {
     if (!node || !config)
         return;
     const TowerConfig copy = *config;
-    _towerConstructor->SelectTowerToBuild(copy, LevelLinks::NodeGradeIndex(*node));
+    _towerConstructor->SelectTowerToBuild(copy, node->TowerGradeIndex());
 }
 
 TowerID Shop::GetTowerByIndex(int towerInShopIndex) const {
@@ -365,7 +372,7 @@ TowerID Shop::GetCurrentTowerID() const {
 
 int Shop::GetCurrentTowerIndex() const {
     TowerNode* node = _towerConstructor->SelectedTowerNode();
-    return node ? LevelLinks::NodeGradeIndex(*node) : 0;
+    return node ? node->TowerGradeIndex() : 0;
 }
 
 int Shop::GetUpgradedTowerIndex() const {

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "world/Stats.h"
+
 namespace Quillmoor {
 
 namespace {
@@ -283,7 +285,7 @@ void WaveTimersContainerView::CheckEarlyWaveMoney() {
     if (_firstWaveSummoned) {
         if (_soundService)
             _soundService->PlayExtraMoneySound();
-        LevelLinks::IncreaseMoney(LevelLinks::MoneyForEarlyWave());
+        Stats::IncreaseMoney(Stats::MoneyForEarlyWave());
         NotifyTimerOver();
         return;
     }

@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+#include "world/Stats.h"
+
 namespace Quillmoor {
 
 // ---- both windows ----
@@ -49,7 +51,7 @@ void LevelDoneWindow::Initialize() {
         button->OnClick.Add(this, &LevelDoneWindow::ContinueClicked);
     if (auto* button = _restartButton.Get())
         button->OnClick.Add(this, &LevelDoneWindow::RestartClicked);
-    _earnedDopamine = int(LevelLinks::DopaminePoints());
+    _earnedDopamine = int(Stats::DopaminePoints());
     if (!Served())
         return;
     ShowDopamine(0);

@@ -54,7 +54,7 @@ TEST_F(NodeMenu, AnEmptyNodeOffersOneSlotPerShopTowerPricedAndCheckedAgainstTheR
 TEST_F(NodeMenu, AFirstTapSelectsAndLightsOneSlotAnotherSlotTakesTheSelectionOver) {
     f.constructor->SelectNode(*f.EmptyNode(), nullptr);
     auto padding = [&](int i) {
-        return f.Part<Engine::Image>(("Menu/Circle/Padding" + std::to_string(i)).c_str()).Color().a;
+        return f.Part<Engine::Image>(("Menu/Circle/Padding " + std::to_string(i)).c_str()).Color().a;
     };
     auto& panel = f.Part<DescriptionWindow>("Menu/Description/Window");
 

@@ -56,7 +56,7 @@ TEST_F(ResultWindows, AFirstWinLightsItsStarsAndPaysTheMessageRewardOnce) {
     passed.Init(2, true);
     f.world.Frames(1);
     auto star = [&](int i) {
-        return LevelUiFixture::At<Engine::Image>(window, ("Panel/Stars/Star" + std::to_string(i)).c_str()).GetSprite();
+        return LevelUiFixture::At<Engine::Image>(window, ("Panel/Stars/Star " + std::to_string(i)).c_str()).GetSprite();
     };
     EXPECT_EQ(star(0), star(1));
     EXPECT_NE(star(1), star(2));
