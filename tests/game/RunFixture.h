@@ -25,8 +25,8 @@
 #include "infrastructure/services/ITutorialService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "support/GameData.h"
-#include "ui/windows/WindowComponents.h"
 #include "ui/level/LevelUiComponents.h"
+#include "ui/windows/WindowComponents.h"
 
 namespace Quillmoor {
 
