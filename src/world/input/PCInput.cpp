@@ -14,8 +14,12 @@ glm::vec2 PCInput::ReadCurrentInput() {
     using Engine::Input;
     if (Engine::Time::TimeScale() == 0 || Utils::IsOverUIElement())
         return glm::vec2(0);
-    if (Input::GetMouseButton(Engine::MouseButton::Left))
+    if (Input::GetMouseButton(Engine::MouseButton::Left)) {
+        // The pointer may have jumped to where the button went down; only its moves while held drag the field.
+        if (Input::GetMouseButtonDown(Engine::MouseButton::Left))
+            return glm::vec2(0);
         return {Input::GetAxis(Engine::InputAxis::MouseX), Input::GetAxis(Engine::InputAxis::MouseY)};
+    }
     glm::vec2 keys{Input::GetAxis(Engine::InputAxis::Horizontal), Input::GetAxis(Engine::InputAxis::Vertical)};
     if (glm::length(keys) <= 0.00001f)
         return glm::vec2(0);

@@ -177,7 +177,10 @@ TEST(PassiveHud, TheFiguresTrailTheirMessagesAndEachChangeLeavesANote) {
     Stats::DecreaseHealth(1);
     stats.SpawnSpamMessage({0, 0, 0}, 25);
     Stats::DecreaseHealth(25);
-    EXPECT_EQ(stats.MessagesInFlight(), 0u); // the stand-in message lands at once
+    EXPECT_EQ(stats.MessagesInFlight(), 2u);
+    EXPECT_EQ(text("Stats/Health/Value"), "20 | 20") << "the figure waits for its message";
+    f.world.Run(1.2f);
+    EXPECT_EQ(stats.MessagesInFlight(), 0u);
     EXPECT_EQ(text("Stats/Health/Value"), "0 | 20");
     EXPECT_EQ(text("Stats/Health/Note"), "-25");
 }
