@@ -132,9 +132,7 @@ void TowerContext::ShowBuildingTowerRadius(const TowerStaticData& towerStaticDat
         ShowRadius(*radius);
     else
         HideRadius();
-    const PrefabStaticData* record = FamilyRecord(towerStaticData, towerGradeIndex);
-    if (record)
-        HighlightRoads(IsFirewall(record));
+    HighlightRoads(IsFirewall(FamilyRecord(towerStaticData, towerGradeIndex)));
 }
 
 void TowerContext::ShowTowerActionRadius(const TowerStaticData& towerStaticData, int towerGradeIndex) {

@@ -248,6 +248,16 @@ Engine::Task<void> TowerNode::SpawnTower(Holding target, Engine::Ref<TowerEntity
         OperationEnded();
         co_return;
     }
+    if (!(_currentTowerEntity == expected)) {
+        // The tower this one was to replace left the node while it was being made (sold, moved away or replaced
+        // by another build): the new tower is not wanted there.
+        built->OnTowerSell();
+        if (paid > 0)
+            Stats::IncreaseMoney(paid);
+        ShowStanding();
+        OperationEnded();
+        co_return;
+    }
     _currentTowerEntity = built;
     _standing = target;
     _currentTowerConfig = target.config;

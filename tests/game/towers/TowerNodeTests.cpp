@@ -67,6 +67,20 @@ struct NodeRig : TowerRig {
     int Cost(int grade) const { return spam.towerStaticData->GradesStaticData()[size_t(grade)].GradeCost(); }
 };
 
+/// The real factory, slow to load: the node's tower may leave while its replacement is being made.
+struct SlowFactory : ITowerFactory {
+    explicit SlowFactory(ITowerFactory& real) : real(real) {}
+    Engine::Task<Engine::Ref<TowerEntity>> SpawnTower(TowerID towerID, int towerGradeIndex, glm::vec3 position,
+                                                      glm::quat rotation, Engine::Ref<Engine::SceneObject> parent,
+                                                      bool constructWihSound,
+                                                      Engine::Ref<TowerEntity> currentTower) override {
+        co_await Engine::Seconds(0.5);
+        co_return co_await real.SpawnTower(towerID, towerGradeIndex, position, rotation, parent, constructWihSound,
+                                           currentTower);
+    }
+    ITowerFactory& real;
+};
+
 } // namespace
 
 TEST(TowerNode, BuildChargesAtOnceAndTheTowerStandsAfterTheWaitInGameTime) {
@@ -200,6 +214,22 @@ TEST(TowerNode, SkillsThatMeetATowerSoldMeanwhileLeaveTheNodeAlone) {
     EXPECT_EQ(second.node->CurrentTowerEntity(), nullptr);
     EXPECT_TRUE(TowerCollector::AliveTowers().empty());
     EXPECT_EQ(second.node->TowerGradeIndex(), 0);
+
+    // A downgrade still being made when the move takes its tower away leaves the old node empty.
+    NodeRig third;
+    SlowFactory slow(*third.factory);
+    third.node->Construct(*third.constructor, slow, third.sound, third.achievements, third.input);
+    third.node->BuildSpecificTower(third.spam, 1);
+    third.world.Run(1.5f);
+    ASSERT_NE(third.node->CurrentTowerEntity(), nullptr);
+    third.node->DowngradeTower(); // made from 0.9 s to 1.4 s
+    third.world.Run(0.3f);
+    third.node->RemoveTurret(); // takes the tower at 1.2 s
+    third.world.Run(1.5f);
+    EXPECT_EQ(third.node->CurrentTowerEntity(), nullptr);
+    EXPECT_TRUE(TowerCollector::AliveTowers().empty());
+    EXPECT_EQ(third.node->TowerGradeIndex(), 0);
+    EXPECT_TRUE(third.node->CanBeInteracted());
 }
 
 TEST(TowerNode, ADowngradeRebuildsAGradeLowerForFreeAndClosesTheMenuOpenOnTheNode) {
