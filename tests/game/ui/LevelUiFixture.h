@@ -105,7 +105,7 @@ struct LevelUiFixture : ProfileFixture {
         menu = menuObject->GetComponent<NodeActionsView>();
         constructor->Construct(*menu);
         shop->Construct(*constructor, staticData);
-        shop->TowersData = &shopData;
+        shop->Offer(&shopData);
         menu->Construct(*constructor, input, progress, *shop, staticData, levelSound, localization);
         constructor->Init();
         menu->Init();
