@@ -36,6 +36,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "ui/windows/UIFactory.h"
 #include "ui/windows/WindowService.h"
+#include "world/LevelAchievementView.h"
 #include "world/SystemActions.h"
 
 #include <stdexcept>
@@ -89,7 +90,7 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     if (!container.HasBinding<ISoundService>())
         container.Bind<ISoundService>().FromComponent(_soundService);
     Bind<ITalentService, TalentService>(container);
-    Bind<IAchievementLevelView, NoLevelView>(container);
+    Bind<IAchievementLevelView, LevelAchievementView>(container);
     Bind<IAchievementToastSpawner, WindowService>(container);
     Bind<IAchievementsService, AchievementsService>(container);
     // The meta-game's notifications, the tutorials and the random events arrive with their screens.

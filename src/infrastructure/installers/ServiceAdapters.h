@@ -36,15 +36,6 @@ private:
     IPersistentProgressService& _progress;
 };
 
-/// Outside a level: no gates, no nodes, no health.
-class NoLevelView : public IAchievementLevelView {
-public:
-    std::optional<glm::vec3> GatesPosition() const override { return std::nullopt; }
-    bool AllTowerNodesBuilt() const override { return false; }
-    int HealthPoints() const override { return 0; }
-    int StartHealthPoints() const override { return 0; }
-};
-
 /// The meta-game's red dots, the tutorials and the random events arrive with their screens; until then these
 /// answer that there is nothing to show.
 class NoNotifications : public INotificationService {

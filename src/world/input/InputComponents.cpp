@@ -1,5 +1,6 @@
 #include "world/input/InputComponents.h"
 
+#include "engine/physics/Layers.h"
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/services/IRandomEventsService.h"
 #include "ui/level/NodeActionsView.h"
@@ -8,9 +9,18 @@
 #include "world/input/IPortalAbility.h"
 #include "world/input/MainCameraSettings.h"
 #include "world/input/PCInput.h"
+#include "world/input/PickLayers.h"
 #include "world/input/TouchInput.h"
 
+#include <utility>
+
 namespace Quillmoor {
+
+void PickLayers::Define() {
+    for (auto [layer, name] : {std::pair{Node, "Node"}, {BackgroundQuad, "Background Quad"}})
+        if (Engine::Layers::NameToLayer(name) < 0 && Engine::Layers::LayerToName(layer).empty())
+            Engine::Layers::Define(layer, name);
+}
 
 void MainCameraSettings::Describe(Engine::Fields<MainCameraSettings>& fields) {
     fields("_cameraTarget", &MainCameraSettings::_cameraTarget);
@@ -41,6 +51,7 @@ void PCInput::Describe(Engine::Fields<PCInput>& fields) {
 }
 
 void RegisterInputComponents() {
+    PickLayers::Define();
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<MainCameraSettings>("MainCameraSettings");
     registry.Register<BaseInput>("BaseInput");

@@ -13,6 +13,7 @@
 #include "units/UnitLayers.h"
 #include "world/Gates.h"
 #include "world/TowerNode.h"
+#include "world/input/PickLayers.h"
 #include "world/road/RoadBehavior.h"
 #include "world/waves/EnemySpawnPoint.h"
 
@@ -194,6 +195,9 @@ Engine::SceneObject& LevelBuilder::Build(const LevelMap& map, Engine::SceneObjec
     ground->GetTransform().SetLocalScale(
         {float(map.Width() + 5) * LevelMap::CellSize, 1, float(map.Height() + 5) * LevelMap::CellSize});
     Model(*ground, GroundModel);
+    // A tap on bare ground lands here: with the node menu open it closes the menu.
+    ground->SetLayer(PickLayers::BackgroundQuad);
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({1, 0.1f, 1});
 
     auto* roads = Child(root, "Roads");
     for (char path : map.Paths()) {
