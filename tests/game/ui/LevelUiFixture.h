@@ -17,6 +17,7 @@
 #include "ui/level/TowerConstructor.h"
 #include "world/Stats.h"
 #include "world/TowerNode.h"
+#include "world/WorldComponents.h"
 #include "world/input/IGameInputStateMachine.h"
 
 namespace Quillmoor {
@@ -84,6 +85,7 @@ struct LevelUiFixture : ProfileFixture {
 
     LevelUiFixture() {
         RegisterLevelUiComponents();
+        RegisterWorldComponents(); // the flying message of a breach is the world's
         EventHub::Reset();
         Stats::Reset();
         container.Bind<IStaticDataService>().FromInstance(staticData);
