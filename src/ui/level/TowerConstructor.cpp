@@ -321,12 +321,22 @@ void Shop::Construct(TowerConstructor& towerConstructor, IStaticDataService& sta
 }
 
 void Shop::Init() {
-    TowersData = _staticDataService->Data()->ShopTowersData().get();
+    Offer(_staticDataService->Data()->ShopTowersData().get());
+}
+
+void Shop::Offer(ShopTowersData* towersData) {
+    TowersData = towersData;
+    // The saved shop set may name towers this build has no configuration for: a slot for one of them would sell a
+    // stand-in for nothing, so only towers with grades to build get a slot.
+    _towersInShop.clear();
+    if (TowersData)
+        for (const TowerConfig& tower : TowersData->TowersInShop)
+            if (tower.towerStaticData && !tower.towerStaticData->GradesStaticData().empty())
+                _towersInShop.push_back(tower);
 }
 
 const std::vector<TowerConfig>& Shop::TowersInShop() const {
-    static const std::vector<TowerConfig> none;
-    return TowersData ? TowersData->TowersInShop : none;
+    return _towersInShop;
 }
 
 void Shop::SelectTowerToBuild(int towerIndex) {

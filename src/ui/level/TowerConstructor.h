@@ -121,6 +121,8 @@ public:
     static void Describe(Engine::Fields<Shop>& fields);
     void Construct(TowerConstructor& towerConstructor, IStaticDataService& staticDataService);
     void Init();
+    /// Takes the shop record as the level loading left it and keeps the towers that can be built.
+    void Offer(ShopTowersData* towersData);
 
     void SelectTowerToBuild(int towerIndex);
     void SetTowerToUpgrade();
@@ -140,6 +142,7 @@ private:
 
     TowerConstructor* _towerConstructor = nullptr;
     IStaticDataService* _staticDataService = nullptr;
+    std::vector<TowerConfig> _towersInShop;
 };
 
 } // namespace Quillmoor

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -172,7 +173,9 @@ void WaveTimerView::ShowInfoPanel() {
         panel->SetAnchoredPosition({0, 0});
         const float width = panel->Size().x;
         const float x = _rectTransform ? _rectTransform->ScreenRect().Center().x : 0;
-        const bool right = _infoViewXOffset + width / 2 + x < Engine::Input::ScreenSize().x;
+        const auto* canvas = panel->Owner().GetComponentInParent<Engine::Canvas>();
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        const bool right = (_infoViewXOffset + width / 2) * scale + x < Engine::Input::ScreenSize().x;
         panel->SetAnchoredPosition({right ? _infoViewXOffset : -_infoViewXOffset, 0});
     }
     info->Owner().SetActive(true);
@@ -201,8 +204,12 @@ void WaveTimerView::Place() {
         return;
     const glm::vec3 screen = camera->WorldToScreenPoint(target->GetTransform().Position());
     const glm::vec2 size = Engine::Input::ScreenSize();
-    const float x = std::clamp(screen.x, _xScreenOffset, std::max(_xScreenOffset, size.x - _xScreenOffset));
-    const float y = std::clamp(screen.y, _yScreenOffset, std::max(_yScreenOffset, size.y - _yScreenOffset));
+    // The margins are laid out on the interface's own scale, so a timer clears the stats bar on any screen.
+    const auto* canvas = rect->Owner().GetComponentInParent<Engine::Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const float xOffset = _xScreenOffset * scale, yOffset = _yScreenOffset * scale;
+    const float x = std::clamp(screen.x, xOffset, std::max(xOffset, size.x - xOffset));
+    const float y = std::clamp(screen.y, yOffset, std::max(yOffset, size.y - yOffset));
     if (auto* parent = rect->ParentRect())
         rect->SetAnchoredPosition(parent->ScreenToLocal({x, y}));
 }

@@ -175,13 +175,18 @@ TEST(PassiveHud, TheFiguresTrailTheirMessagesAndEachChangeLeavesANote) {
     auto& stats = *view.Stats();
     stats.SpawnSpamMessage({0, 0, 0}, 1);
     Stats::DecreaseHealth(1);
+    EXPECT_EQ(text("Stats/Health/Value"), "20 | 20"); // the figure waits for its message
+    f.world.Run(0.5f);
     stats.SpawnSpamMessage({0, 0, 0}, 25);
     Stats::DecreaseHealth(25);
     EXPECT_EQ(stats.MessagesInFlight(), 2u);
-    EXPECT_EQ(text("Stats/Health/Value"), "20 | 20") << "the figure waits for its message";
-    f.world.Run(1.2f);
+    f.world.Run(0.6f); // the first has landed, the second is on its way
+    EXPECT_EQ(stats.MessagesInFlight(), 1u);
+    EXPECT_EQ(text("Stats/Health/Value"), "19 | 20");
+    EXPECT_EQ(text("Stats/Health/Note"), "-1");
+    f.world.Run(0.6f);
     EXPECT_EQ(stats.MessagesInFlight(), 0u);
-    EXPECT_EQ(text("Stats/Health/Value"), "0 | 20");
+    EXPECT_EQ(text("Stats/Health/Value"), "0 | 20"); // a health below zero reads 0
     EXPECT_EQ(text("Stats/Health/Note"), "-25");
 }
 

@@ -85,7 +85,7 @@ struct LevelUiFixture : ProfileFixture {
 
     LevelUiFixture() {
         RegisterLevelUiComponents();
-        RegisterWorldComponents(); // the flying message
+        RegisterWorldComponents(); // the flying message of a breach is the world's
         EventHub::Reset();
         Stats::Reset();
         container.Bind<IStaticDataService>().FromInstance(staticData);
@@ -107,7 +107,7 @@ struct LevelUiFixture : ProfileFixture {
         menu = menuObject->GetComponent<NodeActionsView>();
         constructor->Construct(*menu);
         shop->Construct(*constructor, staticData);
-        shop->TowersData = &shopData;
+        shop->Offer(&shopData);
         menu->Construct(*constructor, input, progress, *shop, staticData, levelSound, localization);
         constructor->Init();
         menu->Init();

@@ -138,6 +138,23 @@ TEST_F(NodeMenu, AMoveThatEndsWithoutATargetTakesItsEffectWithIt) {
     EXPECT_FALSE(f.constructor->ReplaceEffectLive());
 }
 
+TEST(NodeMenuShop, ASavedShopTowerWithoutAConfigurationGetsNoSlot) {
+    // A fresh save lists towers this build has not configured: no record, or a record with no grade to build.
+    LevelUiFixture f;
+    f.OpenLevel({{TowerID::Moderator, nullptr},
+                 {TowerID::SpamControl, PricedTower({80})},
+                 {TowerID::Trashold, std::make_shared<TowerStaticData>()}},
+                100);
+    f.constructor->SelectNode(*f.EmptyNode(), nullptr);
+    f.world.Frames(1);
+
+    ASSERT_EQ(f.shop->TowersInShop().size(), 1u);
+    EXPECT_EQ(f.shop->GetTowerByIndex(0), TowerID::SpamControl);
+    EXPECT_TRUE(f.Build(0).Owner().ActiveSelf());
+    EXPECT_FALSE(f.Build(1).Owner().ActiveSelf());
+    EXPECT_EQ(f.PriceOf(0), "80<sprite index=35>");
+}
+
 TEST(NodeMenuTexts, ThePanelNamesTheActionTheTowerAndItsGradeFromTheTables) {
     LevelUiFixture f;
     auto totem = PricedTower({50, 70, 98, 137, 137});
