@@ -1,8 +1,12 @@
 #include "Driver.h"
 
+#include "infrastructure/progress/SaveLoadService.h"
+#include "infrastructure/services/IPersistentProgressService.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/inject/Container.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
@@ -52,6 +56,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
         {"screenshot", [this](const Command& c) { return Screenshot(c); }},
         {"get", [this](const Command& c) { return Get(c); }},
         {"set", [this](const Command& c) { return Set(c); }},
+        {"fill", [this](const Command& c) { return Fill(c); }},
         {"expect", [this](const Command& c) { return Expect(c); }},
         {"measure", [this](const Command& c) { return Measure(c); }},
         {"wait", [this](const Command& c) { return Wait(c); }},
@@ -86,9 +91,14 @@ bool Driver::AllOk() const {
 bool Driver::Boot(std::string& error) {
     if (_booted)
         return true;
-    if (!_pendingSets.empty()) {
+    if (!_pendingSets.empty() || _fillPending) {
         // Values set before the game starts are in its store when it opens it.
         auto store = Engine::SettingsStore::Open(_options.host.saveDirectory / "settings.db");
+        if (_fillPending) {
+            Quillmoor::PersistentProgressService progress;
+            Quillmoor::ProgressExtensions::CheatProgress(progress, *store);
+            _fillPending = false;
+        }
         for (const auto& [key, value] : _pendingSets)
             store->SetString(key, value);
         if (!store->Commit()) {
@@ -109,7 +119,7 @@ bool Driver::Boot(std::string& error) {
 Json Driver::Run(const Command& command) {
     Json answer;
     try {
-        if (!_booted && command.name != "set" && command.name != "get") {
+        if (!_booted && command.name != "set" && command.name != "get" && command.name != "fill") {
             if (!_bootError.empty() || !Boot(_bootError)) {
                 _failed = true;
                 return Fail("the game did not start: " + _bootError);
@@ -529,6 +539,18 @@ Json Driver::Set(const Command& c) {
         _pendingSets[key] = text;
     else
         _host.Store().SetString(key, text);
+    return Ok();
+}
+
+Json Driver::Fill(const Command& c) {
+    if (!c.args.empty())
+        return Fail("usage: fill");
+    if (!_booted) {
+        _fillPending = true; // written into the store before the game opens it
+        return Ok();
+    }
+    Quillmoor::ProgressExtensions::CheatProgress(_host.Project().Resolve<Quillmoor::IPersistentProgressService>(),
+                                                 _host.Store());
     return Ok();
 }
 

@@ -72,6 +72,7 @@ private:
     Json Screenshot(const Command&);
     Json Get(const Command&);
     Json Set(const Command&);
+    Json Fill(const Command&);
     Json Monkey(const Command&);
 
     // The level: its commands, its fields of the state and its targets.
@@ -112,6 +113,7 @@ private:
     DriverOptions _options;
     Quillmoor::GameHost _host;
     bool _booted = false;
+    bool _fillPending = false; // the developer's full progress, asked for before the game boots
     std::string _bootError;
     bool _failed = false;
     std::map<std::string, std::string> _pendingSets; // set before the game boots

@@ -121,10 +121,10 @@ struct LevelUiFixture : ProfileFixture {
         return At<C>(*menuObject, path);
     }
     BuildTowerButton& Build(int i) {
-        return Part<BuildTowerButton>(("Menu/Circle/Build " + std::to_string(i)).c_str());
+        return Part<BuildTowerButton>(("Menu/Circle/Build" + std::to_string(i)).c_str());
     }
     std::string PriceOf(int i) {
-        return Part<Engine::Text>(("Menu/Circle/Build " + std::to_string(i) + "/Price").c_str()).GetText();
+        return Part<Engine::Text>(("Menu/Circle/Build" + std::to_string(i) + "/Price").c_str()).GetText();
     }
     /// A tap on a build slot, first step or confirm, as the engine's button sends it.
     void Tap(NodeActionsButton& button) {
