@@ -120,9 +120,7 @@ struct LevelUiFixture : ProfileFixture {
     C& Part(const char* path) {
         return At<C>(*menuObject, path);
     }
-    BuildTowerButton& Build(int i) {
-        return Part<BuildTowerButton>(("Menu/Circle/Build" + std::to_string(i)).c_str());
-    }
+    BuildTowerButton& Build(int i) { return Part<BuildTowerButton>(("Menu/Circle/Build" + std::to_string(i)).c_str()); }
     std::string PriceOf(int i) {
         return Part<Engine::Text>(("Menu/Circle/Build" + std::to_string(i) + "/Price").c_str()).GetText();
     }
