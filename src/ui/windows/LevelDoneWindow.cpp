@@ -1,5 +1,7 @@
 #include "ui/windows/LevelDoneWindow.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -175,8 +177,13 @@ void LevelPassedWindow::GiveExtraDopamine() {
 }
 
 Engine::Task<void> LevelPassedWindow::OpenChat() {
-    // The chat arrives with the map's windows; it opens over this one and starts itself.
-    co_await _uiFactory->OpenAndReturnMetaWindow(WindowID::Chat);
+    // The chat arrives with the map's windows; it opens over this one and starts itself. Until the configuration
+    // has a chat window, the reward is still paid and the player is told nothing more.
+    try {
+        co_await _uiFactory->OpenAndReturnMetaWindow(WindowID::Chat);
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("the chat could not be opened: {}", e.what());
+    }
 }
 
 void LevelPassedWindow::Cleanup() {

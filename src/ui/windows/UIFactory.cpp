@@ -22,8 +22,12 @@ template <class T>
 Engine::Task<Engine::Ref<T>> ComponentOf(Engine::Task<Engine::Ref<Engine::SceneObject>> made, int id) {
     Engine::Ref<Engine::SceneObject> object = co_await made;
     T* component = object.Get() ? object->GetComponent<T>() : nullptr;
-    if (!component)
+    if (!component) {
+        // Not left standing under the root as a stray object.
+        if (object.Get())
+            object->GetWorld().Destroy(object.Get());
         throw std::runtime_error("the window made for id " + std::to_string(id) + " has no window component");
+    }
     co_return Engine::Ref<T>(component);
 }
 
