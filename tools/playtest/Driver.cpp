@@ -1,4 +1,5 @@
 #include "Driver.h"
+#include "Answers.h"
 
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -23,22 +24,6 @@ size_t AllocationCount(); // counted by the driver's own operator new
 bool CountsAllocations();
 
 namespace {
-Json Ok() {
-    return Json{{"ok", true}};
-}
-Json Fail(const std::string& error) {
-    return Json{{"ok", false}, {"error", error}};
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && out >= 0 && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
 
 std::string Plain(const Json& value) {
     if (value.is_string())

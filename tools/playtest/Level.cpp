@@ -1,5 +1,6 @@
 // The driver's level half: loading a level, the level's own fields of the state, and the screen points of
 // tower nodes and road tiles, seen through the level camera.
+#include "Answers.h"
 #include "Driver.h"
 
 #include "engine/inject/Container.h"
@@ -18,24 +19,6 @@
 namespace Playtest {
 
 using namespace Quillmoor;
-
-namespace {
-Json Ok() {
-    return Json{{"ok", true}};
-}
-Json Fail(const std::string& error) {
-    return Json{{"ok", false}, {"error", error}};
-}
-bool ParseInt(const std::string& text, long& out) {
-    try {
-        size_t used = 0;
-        out = std::stol(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-} // namespace
 
 IGameInputStateMachine* Driver::LevelInput() {
     auto& context = _host.Project().Resolve<ISceneContextService>();

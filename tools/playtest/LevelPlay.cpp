@@ -1,5 +1,6 @@
 // The driver's level shortcuts (spawn, place, money, health), the level's fields of the state, and the
 // strategies that play a level by taps alone.
+#include "Answers.h"
 #include "Driver.h"
 
 #include "engine/core/Time.h"
@@ -30,21 +31,6 @@ namespace Playtest {
 using namespace Quillmoor;
 
 namespace {
-Json Ok() {
-    return Json{{"ok", true}};
-}
-Json Fail(const std::string& error) {
-    return Json{{"ok", false}, {"error", error}};
-}
-bool ParseInt(const std::string& text, long& out) {
-    try {
-        size_t used = 0;
-        out = std::stol(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
 const char* WaveStateName(WaveSpawner::WaveSpawnerState state) {
     switch (state) {
     case WaveSpawner::WaveSpawnerState::Bootstrap:

@@ -1,6 +1,7 @@
 // The strategies that play a level to its result window by taps alone, through the same input path as a
 // finger or a mouse: a tap on a node opens its menu, a tap on a build slot and one on its confirm build, a
 // double tap on a wave timer calls the wave.
+#include "Answers.h"
 #include "Driver.h"
 
 #include "world/GameProcess.h"
@@ -14,9 +15,6 @@ namespace Playtest {
 using namespace Quillmoor;
 
 namespace {
-Json Fail(const std::string& error) {
-    return Json{{"ok", false}, {"error", error}};
-}
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
