@@ -1,6 +1,7 @@
 #include "units/UnitComponents.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Device.h"
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -16,8 +17,16 @@
 #include "units/ai/Waypoints.h"
 #include "units/defenders/DefenderUnit.h"
 #include "units/effects/BurnComponent.h"
+#include "units/effects/SpeedAccelerationComponent.h"
+#include "units/effects/StealthComponent.h"
 #include "units/effects/StunComponent.h"
+#include "units/enemies/BearUnit.h"
+#include "units/enemies/CheesyUnit.h"
+#include "units/enemies/EnemyDetectComponents.h"
+#include "units/enemies/FakeUnit.h"
+#include "units/enemies/PiggyUnit.h"
 #include "units/enemies/SpiderUnit.h"
+#include "units/enemies/TrollUnit.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -36,6 +45,16 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
+    registry.Register<BearCombatComponent>("BearCombatComponent");
+    registry.Register<StealthComponent>("StealthComponent");
+    registry.Register<SpeedAccelerationComponent>("SpeedAccelerationComponent");
+    registry.Register<BearDetectComponent>("BearDetectComponent");
+    registry.Register<CheesyDetectComponent>("CheesyDetectComponent");
+    registry.Register<BearUnit>("BearUnit");
+    registry.Register<CheesyUnit>("CheesyUnit");
+    registry.Register<FakeUnit>("FakeUnit");
+    registry.Register<PiggyUnit>("PiggyUnit");
+    registry.Register<TrollUnit>("TrollUnit");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;
@@ -43,6 +62,7 @@ void RegisterUnitComponents() {
             return kinds;
         kinds.enemy = dynamic_cast<EnemyUnit*>(unit);
         kinds.defender = dynamic_cast<DefenderUnit*>(unit);
+        kinds.fake = dynamic_cast<FakeUnit*>(unit);
         kinds.object = &unit->Owner();
         return kinds;
     };

@@ -5,6 +5,7 @@
 #include "units/MeleeCombat.h"
 #include "units/ai/AttackNodes.h"
 #include "units/ai/MoveNodes.h"
+#include "units/ai/sequences/EnemySequences.h"
 #include "units/enemies/EnemyUnit.h"
 
 #include <stdexcept>
@@ -36,11 +37,26 @@ std::vector<std::unique_ptr<Node>> SpiderSequenceFactory::CreateSequence(BasicUn
 
 std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSequence(const Node* sequence,
                                                                                     BasicUnit& aiAgent) {
+    static const BearSequenceFactory bearSequenceFactory;
     static const SpiderSequenceFactory spiderSequenceFactory;
+    static const PiggySequenceFactory piggySequenceFactory;
+    static const TrollSequenceFactory trollSequenceFactory;
+    static const FakeSequenceFactory fakeSequenceFactory;
+    static const CheesySequenceFactory cheesySequenceFactory;
     if (!sequence)
         return std::nullopt;
+    if (dynamic_cast<const BearAiSequence*>(sequence))
+        return bearSequenceFactory.CreateSequence(aiAgent);
     if (dynamic_cast<const SpiderAiSequence*>(sequence))
         return spiderSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const PiggyAiSequence*>(sequence))
+        return piggySequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const TrollAiSequence*>(sequence) || dynamic_cast<const TrollBossAiSequence*>(sequence))
+        return trollSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const FakeAiSequence*>(sequence))
+        return fakeSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const CheesyAiSequence*>(sequence))
+        return cheesySequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;
 }
 
