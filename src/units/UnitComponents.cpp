@@ -15,7 +15,15 @@
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
 #include "units/defenders/DefenderUnit.h"
+#include "units/defenders/Explosion.h"
+#include "units/defenders/ExplosionComponent.h"
+#include "units/defenders/ModeratorDetectComponent.h"
+#include "units/defenders/ModeratorUnit.h"
+#include "units/defenders/RangeModeratorShootComponent.h"
+#include "units/defenders/RangeModeratorUnit.h"
+#include "units/defenders/TerminatorModeratorUnit.h"
 #include "units/effects/BurnComponent.h"
+#include "units/effects/HealComponent.h"
 #include "units/effects/StunComponent.h"
 #include "units/enemies/SpiderUnit.h"
 #include "world/collectors/UnitCollector.h"
@@ -36,6 +44,14 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
+    registry.Register<HealComponent>("HealComponent");
+    registry.Register<ModeratorDetectComponent>("ModeratorDetectComponent");
+    registry.Register<RangeModeratorShootComponent>("RangeModeratorShootComponent");
+    registry.Register<ExplosionComponent>("ExplosionComponent");
+    registry.Register<Explosion>("Explosion");
+    registry.Register<ModeratorUnit>("ModeratorUnit");
+    registry.Register<TerminatorModeratorUnit>("TerminatorModeratorUnit");
+    registry.Register<RangeModeratorUnit>("RangeModeratorUnit");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;

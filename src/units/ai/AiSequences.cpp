@@ -5,6 +5,7 @@
 #include "units/MeleeCombat.h"
 #include "units/ai/AttackNodes.h"
 #include "units/ai/MoveNodes.h"
+#include "units/ai/sequences/DefenderSequences.h"
 #include "units/enemies/EnemyUnit.h"
 
 #include <stdexcept>
@@ -41,6 +42,12 @@ std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSeque
         return std::nullopt;
     if (dynamic_cast<const SpiderAiSequence*>(sequence))
         return spiderSequenceFactory.CreateSequence(aiAgent);
+    static const ModeratorSequenceFactory moderatorSequenceFactory;
+    static const RangeModeratorSequenceFactory rangeModeratorSequenceFactory;
+    if (dynamic_cast<const ModeratorAiSequence*>(sequence))
+        return moderatorSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const RangeModeratorAiSequence*>(sequence))
+        return rangeModeratorSequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;
 }
 
