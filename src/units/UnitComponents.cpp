@@ -16,9 +16,20 @@
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
 #include "units/defenders/DefenderUnit.h"
+#include "units/defenders/Explosion.h"
+#include "units/defenders/ExplosionComponent.h"
+#include "units/defenders/ModeratorDetectComponent.h"
+#include "units/defenders/ModeratorUnit.h"
+#include "units/defenders/RangeModeratorShootComponent.h"
+#include "units/defenders/RangeModeratorUnit.h"
+#include "units/defenders/TerminatorModeratorUnit.h"
 #include "units/effects/BurnComponent.h"
+<<<<<<< HEAD
 #include "units/effects/SpeedAccelerationComponent.h"
 #include "units/effects/StealthComponent.h"
+=======
+#include "units/effects/HealComponent.h"
+>>>>>>> moderators
 #include "units/effects/StunComponent.h"
 #include "units/enemies/BearUnit.h"
 #include "units/enemies/CheesyUnit.h"
@@ -45,6 +56,7 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
+<<<<<<< HEAD
     registry.Register<BearCombatComponent>("BearCombatComponent");
     registry.Register<StealthComponent>("StealthComponent");
     registry.Register<SpeedAccelerationComponent>("SpeedAccelerationComponent");
@@ -55,6 +67,16 @@ void RegisterUnitComponents() {
     registry.Register<FakeUnit>("FakeUnit");
     registry.Register<PiggyUnit>("PiggyUnit");
     registry.Register<TrollUnit>("TrollUnit");
+=======
+    registry.Register<HealComponent>("HealComponent");
+    registry.Register<ModeratorDetectComponent>("ModeratorDetectComponent");
+    registry.Register<RangeModeratorShootComponent>("RangeModeratorShootComponent");
+    registry.Register<ExplosionComponent>("ExplosionComponent");
+    registry.Register<Explosion>("Explosion");
+    registry.Register<ModeratorUnit>("ModeratorUnit");
+    registry.Register<TerminatorModeratorUnit>("TerminatorModeratorUnit");
+    registry.Register<RangeModeratorUnit>("RangeModeratorUnit");
+>>>>>>> moderators
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;

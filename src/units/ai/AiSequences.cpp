@@ -6,6 +6,7 @@
 #include "units/ai/AttackNodes.h"
 #include "units/ai/MoveNodes.h"
 #include "units/ai/sequences/EnemySequences.h"
+#include "units/ai/sequences/DefenderSequences.h"
 #include "units/enemies/EnemyUnit.h"
 
 #include <stdexcept>
@@ -57,6 +58,12 @@ std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSeque
         return fakeSequenceFactory.CreateSequence(aiAgent);
     if (dynamic_cast<const CheesyAiSequence*>(sequence))
         return cheesySequenceFactory.CreateSequence(aiAgent);
+    static const ModeratorSequenceFactory moderatorSequenceFactory;
+    static const RangeModeratorSequenceFactory rangeModeratorSequenceFactory;
+    if (dynamic_cast<const ModeratorAiSequence*>(sequence))
+        return moderatorSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const RangeModeratorAiSequence*>(sequence))
+        return rangeModeratorSequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;
 }
 
