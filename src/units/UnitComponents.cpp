@@ -14,10 +14,15 @@
 #include "units/UnitLayers.h"
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
+#include "units/bosses/ExUnit.h"
+#include "units/bosses/ExUnitSpirit.h"
+#include "units/bosses/VirusBoss.h"
 #include "units/defenders/DefenderUnit.h"
 #include "units/effects/BurnComponent.h"
 #include "units/effects/StunComponent.h"
+#include "units/enemies/SmileUnit.h"
 #include "units/enemies/SpiderUnit.h"
+#include "units/enemies/VirusMinion.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -36,6 +41,11 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
+    registry.Register<SmileUnit>("SmileUnit");
+    registry.Register<VirusMinion>("VirusMinion");
+    registry.Register<ExUnit>("ExUnit");
+    registry.Register<ExUnitSpirit>("ExUnitSpirit");
+    registry.Register<VirusBoss>("VirusBoss");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;

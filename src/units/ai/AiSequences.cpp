@@ -5,6 +5,7 @@
 #include "units/MeleeCombat.h"
 #include "units/ai/AttackNodes.h"
 #include "units/ai/MoveNodes.h"
+#include "units/ai/sequences/ContactSequences.h"
 #include "units/enemies/EnemyUnit.h"
 
 #include <stdexcept>
@@ -41,6 +42,18 @@ std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSeque
         return std::nullopt;
     if (dynamic_cast<const SpiderAiSequence*>(sequence))
         return spiderSequenceFactory.CreateSequence(aiAgent);
+    static const SmileSequenceFactory smileSequenceFactory;
+    if (dynamic_cast<const SmileAiSequence*>(sequence))
+        return smileSequenceFactory.CreateSequence(aiAgent);
+    static const VirusMinionSequenceFactory virusMinionSequenceFactory;
+    if (dynamic_cast<const VirusMinionAiSequence*>(sequence))
+        return virusMinionSequenceFactory.CreateSequence(aiAgent);
+    static const VirusBossSequenceFactory virusBossSequenceFactory;
+    if (dynamic_cast<const VirusBossAiSequence*>(sequence))
+        return virusBossSequenceFactory.CreateSequence(aiAgent);
+    static const ExSequenceFactory exSequenceFactory;
+    if (dynamic_cast<const ExAiSequence*>(sequence))
+        return exSequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;
 }
 
