@@ -15,6 +15,9 @@
 #include "units/UnitLayers.h"
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
+#include "units/bosses/ExUnit.h"
+#include "units/bosses/ExUnitSpirit.h"
+#include "units/bosses/VirusBoss.h"
 #include "units/defenders/DefenderUnit.h"
 #include "units/defenders/Explosion.h"
 #include "units/defenders/ExplosionComponent.h"
@@ -24,20 +27,19 @@
 #include "units/defenders/RangeModeratorUnit.h"
 #include "units/defenders/TerminatorModeratorUnit.h"
 #include "units/effects/BurnComponent.h"
-<<<<<<< HEAD
+#include "units/effects/HealComponent.h"
 #include "units/effects/SpeedAccelerationComponent.h"
 #include "units/effects/StealthComponent.h"
-=======
-#include "units/effects/HealComponent.h"
->>>>>>> moderators
 #include "units/effects/StunComponent.h"
 #include "units/enemies/BearUnit.h"
 #include "units/enemies/CheesyUnit.h"
 #include "units/enemies/EnemyDetectComponents.h"
 #include "units/enemies/FakeUnit.h"
 #include "units/enemies/PiggyUnit.h"
+#include "units/enemies/SmileUnit.h"
 #include "units/enemies/SpiderUnit.h"
 #include "units/enemies/TrollUnit.h"
+#include "units/enemies/VirusMinion.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -56,7 +58,6 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
-<<<<<<< HEAD
     registry.Register<BearCombatComponent>("BearCombatComponent");
     registry.Register<StealthComponent>("StealthComponent");
     registry.Register<SpeedAccelerationComponent>("SpeedAccelerationComponent");
@@ -67,7 +68,6 @@ void RegisterUnitComponents() {
     registry.Register<FakeUnit>("FakeUnit");
     registry.Register<PiggyUnit>("PiggyUnit");
     registry.Register<TrollUnit>("TrollUnit");
-=======
     registry.Register<HealComponent>("HealComponent");
     registry.Register<ModeratorDetectComponent>("ModeratorDetectComponent");
     registry.Register<RangeModeratorShootComponent>("RangeModeratorShootComponent");
@@ -76,7 +76,11 @@ void RegisterUnitComponents() {
     registry.Register<ModeratorUnit>("ModeratorUnit");
     registry.Register<TerminatorModeratorUnit>("TerminatorModeratorUnit");
     registry.Register<RangeModeratorUnit>("RangeModeratorUnit");
->>>>>>> moderators
+    registry.Register<SmileUnit>("SmileUnit");
+    registry.Register<VirusMinion>("VirusMinion");
+    registry.Register<ExUnit>("ExUnit");
+    registry.Register<ExUnitSpirit>("ExUnitSpirit");
+    registry.Register<VirusBoss>("VirusBoss");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;
