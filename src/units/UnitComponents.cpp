@@ -15,8 +15,19 @@
 #include "units/UnitLayers.h"
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
+#include "units/bosses/ExUnit.h"
+#include "units/bosses/ExUnitSpirit.h"
+#include "units/bosses/VirusBoss.h"
 #include "units/defenders/DefenderUnit.h"
+#include "units/defenders/Explosion.h"
+#include "units/defenders/ExplosionComponent.h"
+#include "units/defenders/ModeratorDetectComponent.h"
+#include "units/defenders/ModeratorUnit.h"
+#include "units/defenders/RangeModeratorShootComponent.h"
+#include "units/defenders/RangeModeratorUnit.h"
+#include "units/defenders/TerminatorModeratorUnit.h"
 #include "units/effects/BurnComponent.h"
+#include "units/effects/HealComponent.h"
 #include "units/effects/SpeedAccelerationComponent.h"
 #include "units/effects/StealthComponent.h"
 #include "units/effects/StunComponent.h"
@@ -25,8 +36,10 @@
 #include "units/enemies/EnemyDetectComponents.h"
 #include "units/enemies/FakeUnit.h"
 #include "units/enemies/PiggyUnit.h"
+#include "units/enemies/SmileUnit.h"
 #include "units/enemies/SpiderUnit.h"
 #include "units/enemies/TrollUnit.h"
+#include "units/enemies/VirusMinion.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -55,6 +68,19 @@ void RegisterUnitComponents() {
     registry.Register<FakeUnit>("FakeUnit");
     registry.Register<PiggyUnit>("PiggyUnit");
     registry.Register<TrollUnit>("TrollUnit");
+    registry.Register<HealComponent>("HealComponent");
+    registry.Register<ModeratorDetectComponent>("ModeratorDetectComponent");
+    registry.Register<RangeModeratorShootComponent>("RangeModeratorShootComponent");
+    registry.Register<ExplosionComponent>("ExplosionComponent");
+    registry.Register<Explosion>("Explosion");
+    registry.Register<ModeratorUnit>("ModeratorUnit");
+    registry.Register<TerminatorModeratorUnit>("TerminatorModeratorUnit");
+    registry.Register<RangeModeratorUnit>("RangeModeratorUnit");
+    registry.Register<SmileUnit>("SmileUnit");
+    registry.Register<VirusMinion>("VirusMinion");
+    registry.Register<ExUnit>("ExUnit");
+    registry.Register<ExUnitSpirit>("ExUnitSpirit");
+    registry.Register<VirusBoss>("VirusBoss");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;
