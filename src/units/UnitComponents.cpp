@@ -14,10 +14,17 @@
 #include "units/UnitLayers.h"
 #include "units/ai/PathFinder.h"
 #include "units/ai/Waypoints.h"
+#include "units/bosses/HackerBoss.h"
+#include "units/bosses/HackerBossSkillsProcessor.h"
 #include "units/defenders/DefenderUnit.h"
 #include "units/effects/BurnComponent.h"
 #include "units/effects/StunComponent.h"
 #include "units/enemies/SpiderUnit.h"
+#include "units/skills/RatingReducerSkillComponent.h"
+#include "units/skills/TowerDeactivationSkillComponent.h"
+#include "units/skills/TowerDowngradeSkillComponent.h"
+#include "units/skills/TowerSwapSkillComponent.h"
+#include "units/skills/VirusMinionSpawnSkillComponent.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -36,6 +43,13 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
+    registry.Register<RatingReducerSkillComponent>("RatingReducerSkillComponent");
+    registry.Register<TowerDeactivationSkillComponent>("TowerDeactivationSkillComponent");
+    registry.Register<VirusMinionSpawnSkillComponent>("VirusMinionSpawnSkillComponent");
+    registry.Register<TowerDowngradeSkillComponent>("TowerDowngradeSkillComponent");
+    registry.Register<TowerSwapSkillComponent>("TowerSwapSkillComponent");
+    registry.Register<HackerBossSkillsProcessor>("HackerBossSkillsProcessor");
+    registry.Register<HackerBoss>("HackerBoss");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;

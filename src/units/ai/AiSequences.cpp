@@ -5,6 +5,7 @@
 #include "units/MeleeCombat.h"
 #include "units/ai/AttackNodes.h"
 #include "units/ai/MoveNodes.h"
+#include "units/ai/sequences/HackerSequence.h"
 #include "units/enemies/EnemyUnit.h"
 
 #include <stdexcept>
@@ -41,6 +42,9 @@ std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSeque
         return std::nullopt;
     if (dynamic_cast<const SpiderAiSequence*>(sequence))
         return spiderSequenceFactory.CreateSequence(aiAgent);
+    static const HackerSequenceFactory hackerSequenceFactory;
+    if (dynamic_cast<const HackerBossAiSequence*>(sequence))
+        return hackerSequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;
 }
 
