@@ -1,6 +1,7 @@
 #include "units/UnitComponents.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Device.h"
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -18,10 +19,26 @@
 #include "units/bosses/ExUnitSpirit.h"
 #include "units/bosses/VirusBoss.h"
 #include "units/defenders/DefenderUnit.h"
+#include "units/defenders/Explosion.h"
+#include "units/defenders/ExplosionComponent.h"
+#include "units/defenders/ModeratorDetectComponent.h"
+#include "units/defenders/ModeratorUnit.h"
+#include "units/defenders/RangeModeratorShootComponent.h"
+#include "units/defenders/RangeModeratorUnit.h"
+#include "units/defenders/TerminatorModeratorUnit.h"
 #include "units/effects/BurnComponent.h"
+#include "units/effects/HealComponent.h"
+#include "units/effects/SpeedAccelerationComponent.h"
+#include "units/effects/StealthComponent.h"
 #include "units/effects/StunComponent.h"
+#include "units/enemies/BearUnit.h"
+#include "units/enemies/CheesyUnit.h"
+#include "units/enemies/EnemyDetectComponents.h"
+#include "units/enemies/FakeUnit.h"
+#include "units/enemies/PiggyUnit.h"
 #include "units/enemies/SmileUnit.h"
 #include "units/enemies/SpiderUnit.h"
+#include "units/enemies/TrollUnit.h"
 #include "units/enemies/VirusMinion.h"
 #include "world/collectors/UnitCollector.h"
 
@@ -41,6 +58,24 @@ void RegisterUnitComponents() {
     registry.Register<StunComponent>("StunComponent");
     registry.Register<BurnComponent>("BurnComponent");
     registry.Register<SpiderUnit>("SpiderUnit");
+    registry.Register<BearCombatComponent>("BearCombatComponent");
+    registry.Register<StealthComponent>("StealthComponent");
+    registry.Register<SpeedAccelerationComponent>("SpeedAccelerationComponent");
+    registry.Register<BearDetectComponent>("BearDetectComponent");
+    registry.Register<CheesyDetectComponent>("CheesyDetectComponent");
+    registry.Register<BearUnit>("BearUnit");
+    registry.Register<CheesyUnit>("CheesyUnit");
+    registry.Register<FakeUnit>("FakeUnit");
+    registry.Register<PiggyUnit>("PiggyUnit");
+    registry.Register<TrollUnit>("TrollUnit");
+    registry.Register<HealComponent>("HealComponent");
+    registry.Register<ModeratorDetectComponent>("ModeratorDetectComponent");
+    registry.Register<RangeModeratorShootComponent>("RangeModeratorShootComponent");
+    registry.Register<ExplosionComponent>("ExplosionComponent");
+    registry.Register<Explosion>("Explosion");
+    registry.Register<ModeratorUnit>("ModeratorUnit");
+    registry.Register<TerminatorModeratorUnit>("TerminatorModeratorUnit");
+    registry.Register<RangeModeratorUnit>("RangeModeratorUnit");
     registry.Register<SmileUnit>("SmileUnit");
     registry.Register<VirusMinion>("VirusMinion");
     registry.Register<ExUnit>("ExUnit");
@@ -53,6 +88,7 @@ void RegisterUnitComponents() {
             return kinds;
         kinds.enemy = dynamic_cast<EnemyUnit*>(unit);
         kinds.defender = dynamic_cast<DefenderUnit*>(unit);
+        kinds.fake = dynamic_cast<FakeUnit*>(unit);
         kinds.object = &unit->Owner();
         return kinds;
     };
