@@ -33,6 +33,10 @@ void ExUnit::Describe(Engine::Fields<ExUnit>& fields) {
 ExUnit::ExUnit() = default;
 ExUnit::~ExUnit() = default;
 
+ExUnitSpirit* ExUnit::Spirit() const {
+    return _exUnitSpirit.Get();
+}
+
 void ExUnit::InjectDevice(Engine::Device& device) {
     _device = &device;
 }

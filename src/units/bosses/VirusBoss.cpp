@@ -17,7 +17,7 @@ namespace Quillmoor {
 
 void VirusBoss::Describe(Engine::Fields<VirusBoss>& fields) {
     fields.Base<EnemyUnit>();
-    fields.Inject(&VirusBoss::Inject);
+    fields.Inject(static_cast<void (VirusBoss::*)(IUnitFactory&, Engine::Device&)>(&VirusBoss::Inject));
 }
 
 VirusBoss::VirusBoss() = default;
