@@ -26,6 +26,7 @@
 #include "units/enemies/FakeUnit.h"
 #include "units/enemies/PiggyUnit.h"
 #include "units/enemies/TrollUnit.h"
+#include "units/skills/RatingReducerSkillComponent.h"
 #include "world/GameFieldVisual.h"
 #include "world/collectors/UnitCollector.h"
 
@@ -464,4 +465,26 @@ TEST(EnemyKinds, EveryEnemyModelHasTheTrianglesOfACharacter) {
         EXPECT_GE(loaded->TriangleCount(), 300u);
         EXPECT_LE(loaded->TriangleCount(), 1200u);
     }
+}
+
+TEST(EnemyKinds, TheTrollKingDrainsRatingOncePerCooldownStandsThroughTheDelayAndStopsWithItsEnd) {
+    Shipped shipped;
+    Stats::IncreaseMoney(100);
+    auto* boss = dynamic_cast<TrollUnit*>(shipped.Spawn("TrollBoss"));
+    ASSERT_TRUE(boss && boss->GetRatingReducerSkill());
+    auto* record = dynamic_cast<const TrollBossStaticData*>(boss->StaticData());
+    const auto* skill = dynamic_cast<const RatingReduceSkillData*>(record->SkillsData().front());
+    ASSERT_TRUE(skill);
+
+    shipped.rig.world.Run(skill->Cooldown() - 0.1f);
+    EXPECT_EQ(UnitRig::Money(), 100);
+    shipped.rig.world.Run(0.2f);
+    EXPECT_EQ(UnitRig::Money(), 100 - skill->ReduceAmount());
+    EXPECT_FLOAT_EQ(boss->SpeedController()->AgentSpeed(), 0) << "it stands while it gloats";
+    shipped.rig.world.Run(skill->DelayAfterUse());
+    EXPECT_GT(boss->SpeedController()->AgentSpeed(), 0);
+
+    boss->GetHealthComponent()->TakeDamage({100000, 0, DamageType::Physical, nullptr});
+    shipped.rig.world.Run(skill->Cooldown() + 1);
+    EXPECT_EQ(UnitRig::Money(), 100 - skill->ReduceAmount() + record->RewardRating());
 }
