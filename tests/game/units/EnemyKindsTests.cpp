@@ -39,7 +39,6 @@ using namespace Quillmoor;
 namespace {
 
 constexpr int DefenderLayer = 11;
-constexpr Engine::LayerMask Defenders = 1 << DefenderLayer;
 constexpr Engine::LayerMask Enemies = 1 << 10;
 
 /// A record of kind R read from the fields a test gives it, on top of a walker's common ones.
@@ -51,7 +50,7 @@ R Record(const std::string& fields) {
     json.update(Engine::Json::parse("{" + fields + "}"));
     return Engine::FromJson<R>(json);
 }
-const std::string Masks = R"("_detectMask": 2048)";
+const std::string Masks = R"("_detectMask": 2048)"; // the defenders' layer
 
 struct CountingSound : QuietSound {
     void StopBossMusic() override { ++bossMusicStops; }
