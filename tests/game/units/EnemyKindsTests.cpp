@@ -126,10 +126,10 @@ struct Registry {
 } // namespace
 
 TEST(EnemyKinds, AFakeHidesFromTowersUntilUncoveredAndHidesAgainThreeSecondsAfterItsLastExposure) {
+    auto record = Record<FakeStaticData>(R"("_movingSpeed": 0.5, "_stealthResetTime": 3)"); // on the road throughout
     UnitRig rig;
     Registry registry(rig);
     rig.Roads({"########@"});
-    auto record = Record<FakeStaticData>(R"("_movingSpeed": 0.5, "_stealthResetTime": 3)"); // on the road throughout
     FakeUnit* fake = MakeEnemy<FakeUnit>(rig, record, UnitRig::At(0, 0),
                                          [](Engine::SceneObject& object) { object.AddComponent<StealthComponent>(); });
     StealthComponent* stealth = fake->GetStealthComponent();
@@ -175,9 +175,9 @@ TEST(EnemyKinds, AFakeHidesFromTowersUntilUncoveredAndHidesAgainThreeSecondsAfte
 }
 
 TEST(EnemyKinds, AFakeHeldByADefenderDropsItsStealthAndItsBlowsAreAnsweredByTheDefender) {
+    auto record = Record<FakeStaticData>(R"("_damageToUnits": 6, "_attackSpeed": 2, "_stealthResetTime": 3)");
     UnitRig rig;
     rig.Roads({"########@"});
-    auto record = Record<FakeStaticData>(R"("_damageToUnits": 6, "_attackSpeed": 2, "_stealthResetTime": 3)");
     FakeUnit* fake = MakeEnemy<FakeUnit>(rig, record, UnitRig::At(0, 0),
                                          [](Engine::SceneObject& object) { object.AddComponent<StealthComponent>(); });
     DefenderUnit* defender = Engageable(rig, UnitRig::At(2, 0));
@@ -195,12 +195,12 @@ TEST(EnemyKinds, AFakeHeldByADefenderDropsItsStealthAndItsBlowsAreAnsweredByTheD
 TEST(EnemyKinds, APiggyRaisesEveryPriceWhileItLivesAndTakesItsRiseBackHoweverItLeaves) {
     for (const char* way : {"killed", "at the gate", "deleted"}) {
         SCOPED_TRACE(way);
+        auto record = Record<PiggyStaticData>(R"("_movingSpeed": 3, "_costModifierPercent": 5)");
         UnitRig rig;
         rig.Roads({"##@"});
         float modifier = 0;
         EventHub::OnPiggySpawn.Add([&](float value) { modifier += value; });
         EventHub::OnPiggyDie.Add([&](float value) { modifier += value; });
-        auto record = Record<PiggyStaticData>(R"("_movingSpeed": 3, "_costModifierPercent": 5)");
         PiggyUnit* first = MakeEnemy<PiggyUnit>(rig, record, UnitRig::At(0, 0));
         MakeEnemy<PiggyUnit>(rig, record, UnitRig::At(0, 0));
         EXPECT_FLOAT_EQ(modifier, 10);
@@ -216,10 +216,10 @@ TEST(EnemyKinds, APiggyRaisesEveryPriceWhileItLivesAndTakesItsRiseBackHoweverItL
 }
 
 TEST(EnemyKinds, ACheesyCreepsAndScaresTheUnscaredDefendersNearItThenWalksOnAtFullSpeed) {
+    auto record = Record<CheesyStaticData>(R"("_detectRange": 1.5, "_defenderUnitScareDuration": 4, )" + Masks);
     UnitRig rig;
     Registry registry(rig);
     rig.Roads({"########@"});
-    auto record = Record<CheesyStaticData>(R"("_detectRange": 1.5, "_defenderUnitScareDuration": 4, )" + Masks);
     CheesyUnit* cheesy = MakeEnemy<CheesyUnit>(rig, record, UnitRig::At(0, 0), [](Engine::SceneObject& object) {
         object.AddComponent<CheesyDetectComponent>();
     });
@@ -243,11 +243,11 @@ TEST(EnemyKinds, ACheesyCreepsAndScaresTheUnscaredDefendersNearItThenWalksOnAtFu
 }
 
 TEST(EnemyKinds, ATrollsClubHitsItsFoeInFullAndSplashesEveryOtherDefenderNearItOnce) {
+    auto record = Record<TrollStaticData>(
+        R"("_movingSpeed": 1, "_health": 100, "_damageToUnits": 10, "_attackSpeed": 1, "_aoeDamageRange": 1.5, "_aoeDamageRatio": 0.4)");
     UnitRig rig;
     Registry registry(rig);
     rig.Roads({"########@"});
-    auto record = Record<TrollStaticData>(
-        R"("_movingSpeed": 1, "_health": 100, "_damageToUnits": 10, "_attackSpeed": 1, "_aoeDamageRange": 1.5, "_aoeDamageRatio": 0.4)");
     TrollUnit* troll = MakeEnemy<TrollUnit>(rig, record, UnitRig::At(0, 0));
     const glm::vec3 at = troll->GetTransform().Position();
     DefenderUnit* fought = Engageable(rig, at + glm::vec3(0.5f, 0, 0));
@@ -292,11 +292,11 @@ TEST(EnemyKinds, ABossWalksOneStepFasterEveryIntervalAndAZeroIntervalOrStepLeave
 }
 
 TEST(EnemyKinds, ATeddyAimsFromAfarOnlyAtAnEngageableDefenderInRangeAndDropsItWhenHeldInMelee) {
+    auto record = Record<TeddyStaticData>(
+        R"("_movingSpeed": 1, "_damageToUnits": 5, "_attackSpeed": 1, "_detectRange": 3, )" + Masks);
     UnitRig rig;
     Registry registry(rig);
     rig.Roads({"########@"});
-    auto record = Record<TeddyStaticData>(
-        R"("_movingSpeed": 1, "_damageToUnits": 5, "_attackSpeed": 1, "_detectRange": 3, )" + Masks);
     BearUnit* teddy = MakeEnemy<BearUnit>(rig, record, UnitRig::At(0, 0), [](Engine::SceneObject& object) {
         object.AddComponent<BearCombatComponent>();
         object.AddComponent<BearDetectComponent>();
@@ -373,12 +373,12 @@ struct Shipped {
         return unit;
     }
 
+    std::vector<std::shared_ptr<EnemyStaticData>> records; // first, so that they outlive the units
     UnitRig rig;
     Registry registry{rig};
     PersistentProgressService progress;
     Engine::HeadlessDevice device;
     CountingSound sound;
-    std::vector<std::shared_ptr<EnemyStaticData>> records;
 };
 
 const char* const ShippedKinds[] = {"Teddy", "Cheesy", "Fake", "Piggy", "Troll", "TrollBoss"};
