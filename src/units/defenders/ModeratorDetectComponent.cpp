@@ -6,7 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "infrastructure/helpers/Utils.h"
 #include "units/ai/AiData.h"
+#include "units/effects/StealthComponent.h"
 #include "units/enemies/EnemyUnit.h"
+#include "units/enemies/FakeUnit.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -17,13 +19,13 @@ void ModeratorDetectComponent::Describe(Engine::Fields<ModeratorDetectComponent>
 
 void ModeratorDetectComponent::Tick() {
     DetectComponent::Tick();
-    if (!FakeStealth::Disable || !UnitCollector::KindOf)
-        return;
-    const auto& units = UnitCollector::AliveUnits();
-    for (size_t i = 0; i < units.size(); ++i) {
-        FakeUnit* fake = UnitCollector::KindOf(units[i]).fake;
-        if (fake && IsTargetCloseEnough(units[i]->GetTransform().Position(), _detectRange))
-            FakeStealth::Disable(*fake);
+    // Moderators strip the stealth of every fake near their wait point, every frame.
+    const auto& fakes = UnitCollector::AliveFakeUnits();
+    for (size_t i = 0; i < fakes.size(); ++i) {
+        FakeUnit* fake = fakes[i];
+        StealthComponent* stealth = fake ? fake->GetStealthComponent() : nullptr;
+        if (stealth && IsTargetCloseEnough(fake->GetTransform().Position(), _detectRange))
+            stealth->DisableStealth();
     }
 }
 
