@@ -13,6 +13,10 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/moderator/ModeratorSpawnComponent.h"
+#include "towers/moderator/ModeratorTowerActionComponent.h"
+#include "towers/moderator/ModeratorTowerAnimator.h"
+#include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
 
@@ -124,6 +128,10 @@ void RegisterTowerComponents() {
     registry.Register<SpamControlAnimComponent>("SpamControlAnimComponent");
     registry.Register<SpamRecoilComponent>("SpamRecoilComponent");
     registry.Register<SpamControlTower>("SpamControlTower");
+    registry.Register<ModeratorSpawnComponent>("ModeratorSpawnComponent");
+    registry.Register<ModeratorTowerActionComponent>("ModeratorTowerActionComponent");
+    registry.Register<ModeratorTowerAnimator>("ModeratorTowerAnimator");
+    registry.Register<ModeratorTowerEntity>("ModeratorTowerEntity");
 }
 
 } // namespace Quillmoor

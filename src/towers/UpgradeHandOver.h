@@ -1,9 +1,11 @@
 #pragma once
 // What a tower of some families hands to the tower of the same family that replaces it on its node: a firewall
 // its burning road tiles, a moderator its defenders' gathering point, a totem its chosen stat and the turn of its
-// icon. The tower factory asks for it before the old tower goes. The families fill these in.
+// icon. The tower factory asks for it before the old tower goes.
 
 #include "towers/TowerEntity.h"
+#include "towers/moderator/ModeratorTowerActionComponent.h"
+#include "towers/moderator/ModeratorTowerEntity.h"
 
 #include "infrastructure/data/Enums.h"
 
@@ -22,19 +24,6 @@ public:
     /// The road tiles that this tower's fires cover.
     virtual std::vector<Engine::Ref<RoadBehavior>> GetDataToUpgrade() const = 0;
     virtual void ReceiveUpgradeData(std::vector<Engine::Ref<RoadBehavior>> roads) = 0;
-};
-
-class ModeratorTowerActionComponent {
-public:
-    virtual ~ModeratorTowerActionComponent() = default;
-    /// Where the player set the defenders' gathering point; none while it was never set.
-    virtual std::optional<glm::vec3> GetDataToUpgrade() const = 0;
-    virtual void ReceiveDataToUpgrade(std::optional<glm::vec3> point) = 0;
-};
-
-class ModeratorTowerEntity : public TowerEntity {
-public:
-    virtual ModeratorTowerActionComponent* ActionComponent() const = 0;
 };
 
 struct TotemUpgradeData {

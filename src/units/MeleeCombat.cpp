@@ -27,6 +27,18 @@ DefenderUnit* EnemyCombatComponent::TargetDefender() const {
     return defender && defender->Owner().GetComponent<ModeratorCombatComponent>() ? defender : nullptr;
 }
 
+void BearCombatComponent::Describe(Engine::Fields<BearCombatComponent>& fields) {
+    fields.Base<EnemyCombatComponent>();
+}
+
+void BearCombatComponent::TakeFarTarget(BasicUnit* farTarget) {
+    _farTargetDefender = dynamic_cast<DefenderUnit*>(farTarget);
+}
+
+DefenderUnit* BearCombatComponent::FarTargetDefender() const {
+    return _farTargetDefender.Get();
+}
+
 void ModeratorCombatComponent::Describe(Engine::Fields<ModeratorCombatComponent>& fields) {
     fields.Base<MeleeCombatComponent>();
     fields("_enemyPlacePosition", &ModeratorCombatComponent::_enemyPlacePosition);

@@ -36,6 +36,19 @@ public:
     DefenderUnit* TargetDefender() const;
 };
 
+/// The bear also keeps a defender it shoots at from afar while it walks.
+class BearCombatComponent : public EnemyCombatComponent {
+public:
+    static void Describe(Engine::Fields<BearCombatComponent>& fields);
+    /// Keeps the unit when it is a defender, else none.
+    void TakeFarTarget(BasicUnit* farTarget);
+    /// None once that defender is gone.
+    DefenderUnit* FarTargetDefender() const;
+
+private:
+    Engine::Ref<DefenderUnit> _farTargetDefender;
+};
+
 class ModeratorCombatComponent : public MeleeCombatComponent {
 public:
     static void Describe(Engine::Fields<ModeratorCombatComponent>& fields);

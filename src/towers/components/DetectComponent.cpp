@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/helpers/Utils.h"
 #include "units/BasicUnit.h"
+#include "units/effects/StealthComponent.h"
+#include "units/enemies/FakeUnit.h"
 #include "world/collectors/UnitCollector.h"
 
 #include <limits>
@@ -10,11 +12,10 @@
 namespace Quillmoor {
 
 namespace {
-FakeUnit* AsFake(BasicUnit* unit) {
-    return unit && UnitCollector::KindOf ? UnitCollector::KindOf(unit).fake : nullptr;
-}
-bool StealthActive(FakeUnit* fake) {
-    return fake && FakeStealth::IsActive && FakeStealth::IsActive(*fake);
+bool StealthActive(BasicUnit* unit) {
+    auto* fake = dynamic_cast<FakeUnit*>(unit);
+    StealthComponent* stealth = fake ? fake->GetStealthComponent() : nullptr;
+    return stealth && stealth->IsActive();
 }
 glm::vec3 UnitPosition(BasicUnit& unit) {
     return unit.GetTransform().Position();
@@ -61,7 +62,7 @@ bool DetectComponent::IsTargetCloseEnough(glm::vec3 target, float detectRange) {
 }
 
 bool DetectComponent::UnitIsCoveredFake(BasicUnit* unit) {
-    return StealthActive(AsFake(unit));
+    return StealthActive(unit);
 }
 
 const std::vector<BasicUnit*>& DetectComponent::DetectTargetsInRange(float range) {
@@ -101,13 +102,11 @@ void ClosestTargetDetectComponent::Tick() {
 
 void FakeExposeDetectComponent::Tick() {
     ClosestTargetDetectComponent::Tick();
-    if (!FakeStealth::Disable || !UnitCollector::KindOf)
-        return;
-    const auto& units = UnitCollector::AliveUnits();
-    for (size_t i = 0; i < units.size(); ++i) {
-        FakeUnit* fake = AsFake(units[i]);
-        if (fake && IsTargetCloseEnough(UnitPosition(*units[i])))
-            FakeStealth::Disable(*fake);
+    const auto& fakes = UnitCollector::AliveFakeUnits();
+    for (size_t i = 0; i < fakes.size(); ++i) {
+        StealthComponent* stealth = fakes[i]->GetStealthComponent();
+        if (stealth && IsTargetCloseEnough(fakes[i]->GetTransform().Position()))
+            stealth->DisableStealth();
     }
 }
 

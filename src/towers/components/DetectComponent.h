@@ -10,7 +10,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -21,13 +20,6 @@ class Transform;
 namespace Quillmoor {
 
 class BasicUnit;
-class FakeUnit;
-
-/// What detectors ask of a fake's stealth. The fake kind answers when it registers; until then no unit hides.
-struct FakeStealth {
-    static inline std::function<bool(FakeUnit&)> IsActive;
-    static inline std::function<void(FakeUnit&)> Disable;
-};
 
 class DetectComponent : public Engine::Component {
 public:

@@ -5,6 +5,9 @@
 #include "units/MeleeCombat.h"
 #include "units/ai/AttackNodes.h"
 #include "units/ai/MoveNodes.h"
+#include "units/ai/sequences/ContactSequences.h"
+#include "units/ai/sequences/DefenderSequences.h"
+#include "units/ai/sequences/EnemySequences.h"
 #include "units/ai/sequences/HackerSequence.h"
 #include "units/enemies/EnemyUnit.h"
 
@@ -37,12 +40,46 @@ std::vector<std::unique_ptr<Node>> SpiderSequenceFactory::CreateSequence(BasicUn
 
 std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSequence(const Node* sequence,
                                                                                     BasicUnit& aiAgent) {
+    // Made once, on first use; they hold no state.
+    static const BearSequenceFactory bearSequenceFactory;
     static const SpiderSequenceFactory spiderSequenceFactory;
+    static const SmileSequenceFactory smileSequenceFactory;
+    static const PiggySequenceFactory piggySequenceFactory;
+    static const TrollSequenceFactory trollSequenceFactory;
+    static const ModeratorSequenceFactory moderatorSequenceFactory;
+    static const RangeModeratorSequenceFactory rangeModeratorSequenceFactory;
+    static const FakeSequenceFactory fakeSequenceFactory;
+    static const VirusMinionSequenceFactory virusMinionSequenceFactory;
+    static const VirusBossSequenceFactory virusBossSequenceFactory;
+    static const CheesySequenceFactory cheesySequenceFactory;
+    static const ExSequenceFactory exSequenceFactory;
+    static const HackerSequenceFactory hackerSequenceFactory;
     if (!sequence)
         return std::nullopt;
+    if (dynamic_cast<const BearAiSequence*>(sequence))
+        return bearSequenceFactory.CreateSequence(aiAgent);
     if (dynamic_cast<const SpiderAiSequence*>(sequence))
         return spiderSequenceFactory.CreateSequence(aiAgent);
-    static const HackerSequenceFactory hackerSequenceFactory;
+    if (dynamic_cast<const SmileAiSequence*>(sequence))
+        return smileSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const PiggyAiSequence*>(sequence))
+        return piggySequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const TrollAiSequence*>(sequence) || dynamic_cast<const TrollBossAiSequence*>(sequence))
+        return trollSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const ModeratorAiSequence*>(sequence))
+        return moderatorSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const RangeModeratorAiSequence*>(sequence))
+        return rangeModeratorSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const FakeAiSequence*>(sequence))
+        return fakeSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const VirusMinionAiSequence*>(sequence))
+        return virusMinionSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const VirusBossAiSequence*>(sequence))
+        return virusBossSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const CheesyAiSequence*>(sequence))
+        return cheesySequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const ExAiSequence*>(sequence))
+        return exSequenceFactory.CreateSequence(aiAgent);
     if (dynamic_cast<const HackerBossAiSequence*>(sequence))
         return hackerSequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;

@@ -13,7 +13,9 @@
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
+#include "units/HealthComponent.h"
 #include "units/ai/AiData.h"
+#include "units/effects/HealComponent.h"
 
 #include <stdexcept>
 
@@ -26,6 +28,11 @@ void DefenderUnit::Describe(Engine::Fields<DefenderUnit>& fields) {
 
 DefenderUnit::DefenderUnit() = default;
 DefenderUnit::~DefenderUnit() = default;
+
+void DefenderUnit::Init() {
+    BasicUnit::Init();
+    _healComponent = Owner().GetComponent<HealComponent>();
+}
 
 void DefenderUnit::Construct(const BaseUnitStaticData& baseUnitStaticData, const std::vector<UpgradableStat>& statBoost,
                              ISoundService& soundService, ITalentService& talentService) {
@@ -40,6 +47,8 @@ void DefenderUnit::Construct(const BaseUnitStaticData& baseUnitStaticData, const
     _attackData = std::make_unique<AttackData>(*this, record->AttackSpeed(), _animator);
     _scareData = std::make_unique<ScaryData>(*this);
     _guardData = std::make_unique<GuardData>(*this);
+    if (_healComponent)
+        _healComponent->Construct(record->HealAmount());
 }
 
 void DefenderUnit::SetSignificantPoints(Engine::SceneObject* point, Engine::SceneObject* home) {
@@ -49,6 +58,8 @@ void DefenderUnit::SetSignificantPoints(Engine::SceneObject* point, Engine::Scen
 
 void DefenderUnit::OnDamageTaken(AttackDetails attackDetails) {
     BasicUnit::OnDamageTaken(attackDetails);
+    if (_healComponent)
+        _healComponent->UpdateHeal();
 }
 
 void DefenderUnit::KilledInBattle() {

@@ -11,6 +11,7 @@
 namespace Quillmoor {
 
 class GuardData;
+class HealComponent;
 class ScaryData;
 
 class DefenderUnit : public BasicUnit {
@@ -19,6 +20,8 @@ public:
     DefenderUnit();
     ~DefenderUnit() override;
 
+    /// The unit's parts, and its self-heal when its template carries one.
+    void Init() override;
     void Construct(const BaseUnitStaticData& baseUnitStaticData, const std::vector<UpgradableStat>& statBoost,
                    ISoundService& soundService, ITalentService& talentService) override;
     using BasicUnit::Construct;
@@ -33,6 +36,10 @@ public:
     GuardData* GetGuardData() const { return _guardData.get(); }
     const AttackDetails& GetAttackDetails() const { return _attackDetails; }
     float RespawnDelay() const { return _respawnDelay; }
+    float EnemyDetectDelay() const { return _enemyDetectDelay; }
+    HealComponent* GetHealComponent() const { return _healComponent; }
+    /// It has fallen once already: a second death pays, queues and explodes nothing.
+    bool HasFallen() const { return _dead; }
 
     Engine::Event<BasicUnit*, float> OnDeath; // the unit, its respawn delay
 
@@ -41,6 +48,7 @@ protected:
     float _enemyDetectDelay = 1.75f; // seconds after Construct before it may be engaged
     float _respawnDelay = 10;
     std::vector<SoundClip> _dieSounds;
+    HealComponent* _healComponent = nullptr; // on the unit's own object, when it heals
     std::unique_ptr<ScaryData> _scareData;
     std::unique_ptr<GuardData> _guardData;
 

@@ -1,0 +1,75 @@
+#include "units/bosses/VirusBoss.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/device/Device.h"
+#include "engine/scene/FieldsImpl.h"
+#include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/progress/PlayerProgress.h"
+#include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/IUnitFactory.h"
+#include "units/ai/BehaviourTree.h"
+#include "units/ai/sequences/ContactSequences.h"
+#include "units/collision/CollisionInfectSystem.h"
+
+#include <stdexcept>
+
+namespace Quillmoor {
+
+void VirusBoss::Describe(Engine::Fields<VirusBoss>& fields) {
+    fields.Base<EnemyUnit>();
+    fields.Inject(&VirusBoss::Inject);
+}
+
+VirusBoss::VirusBoss() = default;
+VirusBoss::~VirusBoss() = default;
+
+void VirusBoss::Inject(IUnitFactory& unitFactory, Engine::Device& device) {
+    _unitFactory = &unitFactory;
+    _device = &device;
+}
+
+void VirusBoss::Init() {
+    EnemyUnit::Init();
+}
+
+void VirusBoss::Construct(const BaseUnitStaticData& enemyStaticData, ISoundService& soundService) {
+    EnemyUnit::Construct(enemyStaticData, soundService);
+    _staticData = dynamic_cast<const VirusBossStaticData*>(&enemyStaticData);
+    if (!_staticData)
+        throw std::logic_error(DebugName() + ": a virus boss needs a virus boss record, not " +
+                               std::string(enemyStaticData.KindName()));
+    _infectSystem = std::make_unique<CollisionInfectSystem>(*_staticData, *CachedTransform(), *GetMoveData(),
+                                                            _unitFactory, *SpeedController(), nullptr);
+    _scaleTweenDuration = 0.65f;
+    _stoppingDistance = 0.65f;
+}
+
+void VirusBoss::OnSpawn() {
+    EnemyUnit::OnSpawn();
+    auto& sequence = static_cast<Sequence&>(tree->AddChild(std::make_unique<Sequence>("AiSequence")));
+    sequence.AddChild(std::make_unique<VirusBossAiSequence>(*this));
+    if (_device && Settings() && Settings()->vibro)
+        _device->Vibrate();
+}
+
+void VirusBoss::Tick() {
+    EnemyUnit::Tick();
+    if (_infectSystem)
+        _infectSystem->UpdateCollision();
+}
+
+void VirusBoss::KilledInBattle() {
+    if (HasLeft())
+        return;
+    EnemyUnit::KilledInBattle();
+    if (_achievementsService)
+        _achievementsService->IncreaseAchievementProgress(AchievementID::BOOSTER_VACCINE);
+}
+
+void VirusBoss::OnUnitDestroyed() {
+    if (_soundService)
+        _soundService->StopBossMusic();
+    EnemyUnit::OnUnitDestroyed();
+}
+
+} // namespace Quillmoor
