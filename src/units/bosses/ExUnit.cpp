@@ -13,6 +13,7 @@
 #include "units/ai/BehaviourTree.h"
 #include "units/ai/sequences/ContactSequences.h"
 #include "units/bosses/ExUnitSpirit.h"
+#include "units/effects/SpeedAccelerationComponent.h"
 #include "units/collision/CollisionDestroySystem.h"
 #include "world/Stats.h"
 
@@ -43,6 +44,7 @@ void ExUnit::InjectDevice(Engine::Device& device) {
 
 void ExUnit::Init() {
     EnemyUnit::Init();
+    _speedAccelerationComponent = Owner().GetComponent<SpeedAccelerationComponent>();
     _commonUseSkillAnimHash = Engine::Animator::StringToHash("UseSkill");
     if (ExUnitSpirit* spirit = Owner().GetComponentInChildren<ExUnitSpirit>(true)) {
         _exUnitSpirit = spirit;
@@ -61,6 +63,9 @@ void ExUnit::Construct(const BaseUnitStaticData& enemyStaticData, ISoundService&
     if (_animator && _animator->HasController())
         _animator->SetFloat(AnimSkillSpeed, record->SkillAnimationSpeed());
     _collisionDestroySystem = std::make_unique<CollisionDestroySystem>(*record, *CachedTransform(), *SpeedController());
+    if (_speedAccelerationComponent)
+        _speedAccelerationComponent->Init(record->SpeedAccelerationTimeInterval(), record->SpeedAccelerationStepValue(),
+                                          SpeedController());
     // The tree's melee node is never chosen, but it is built on the unit's attack data.
     _attackData = std::make_unique<AttackData>(*this, 1.0f, _animator);
 }

@@ -9,6 +9,7 @@
 #include "infrastructure/services/IUnitFactory.h"
 #include "units/ai/BehaviourTree.h"
 #include "units/ai/sequences/ContactSequences.h"
+#include "units/effects/SpeedAccelerationComponent.h"
 #include "units/collision/CollisionInfectSystem.h"
 
 #include <stdexcept>
@@ -30,6 +31,7 @@ void VirusBoss::Inject(IUnitFactory& unitFactory, Engine::Device& device) {
 
 void VirusBoss::Init() {
     EnemyUnit::Init();
+    _speedAccelerationComponent = Owner().GetComponent<SpeedAccelerationComponent>();
 }
 
 void VirusBoss::Construct(const BaseUnitStaticData& enemyStaticData, ISoundService& soundService) {
@@ -42,6 +44,9 @@ void VirusBoss::Construct(const BaseUnitStaticData& enemyStaticData, ISoundServi
                                                             _unitFactory, *SpeedController(), nullptr);
     _scaleTweenDuration = 0.65f;
     _stoppingDistance = 0.65f;
+    if (_speedAccelerationComponent)
+        _speedAccelerationComponent->Init(_staticData->SpeedAccelerationTimeInterval(),
+                                          _staticData->SpeedAccelerationStepValue(), SpeedController());
 }
 
 void VirusBoss::OnSpawn() {
