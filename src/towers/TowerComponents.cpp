@@ -1,4 +1,5 @@
 #include "towers/TowerComponents.h"
+#include "towers/projectiles/LightningBase.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/MeshRenderer.h"
@@ -107,6 +108,7 @@ void SpamControlTower::Describe(Engine::Fields<SpamControlTower>& fields) {
 void RegisterTowerComponents() {
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<TowerEntity>("TowerEntity");
+    registry.Register<TowerDeactivationBolt>("TowerDeactivationBolt");
     registry.Register<DetectComponent>("DetectComponent");
     registry.Register<ClosestTargetDetectComponent>("ClosestTargetDetectComponent");
     registry.Register<FakeExposeDetectComponent>("FakeExposeDetectComponent");

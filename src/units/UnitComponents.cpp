@@ -17,6 +17,8 @@
 #include "units/ai/Waypoints.h"
 #include "units/bosses/ExUnit.h"
 #include "units/bosses/ExUnitSpirit.h"
+#include "units/bosses/HackerBoss.h"
+#include "units/bosses/HackerBossSkillsProcessor.h"
 #include "units/bosses/VirusBoss.h"
 #include "units/defenders/DefenderUnit.h"
 #include "units/defenders/Explosion.h"
@@ -40,6 +42,11 @@
 #include "units/enemies/SpiderUnit.h"
 #include "units/enemies/TrollUnit.h"
 #include "units/enemies/VirusMinion.h"
+#include "units/skills/RatingReducerSkillComponent.h"
+#include "units/skills/TowerDeactivationSkillComponent.h"
+#include "units/skills/TowerDowngradeSkillComponent.h"
+#include "units/skills/TowerSwapSkillComponent.h"
+#include "units/skills/VirusMinionSpawnSkillComponent.h"
 #include "world/collectors/UnitCollector.h"
 
 namespace Quillmoor {
@@ -81,6 +88,13 @@ void RegisterUnitComponents() {
     registry.Register<ExUnit>("ExUnit");
     registry.Register<ExUnitSpirit>("ExUnitSpirit");
     registry.Register<VirusBoss>("VirusBoss");
+    registry.Register<RatingReducerSkillComponent>("RatingReducerSkillComponent");
+    registry.Register<TowerDeactivationSkillComponent>("TowerDeactivationSkillComponent");
+    registry.Register<VirusMinionSpawnSkillComponent>("VirusMinionSpawnSkillComponent");
+    registry.Register<TowerDowngradeSkillComponent>("TowerDowngradeSkillComponent");
+    registry.Register<TowerSwapSkillComponent>("TowerSwapSkillComponent");
+    registry.Register<HackerBossSkillsProcessor>("HackerBossSkillsProcessor");
+    registry.Register<HackerBoss>("HackerBoss");
 
     UnitCollector::KindOf = [](BasicUnit* unit) {
         UnitCollector::UnitKinds kinds;

@@ -8,6 +8,7 @@
 #include "units/ai/sequences/ContactSequences.h"
 #include "units/ai/sequences/DefenderSequences.h"
 #include "units/ai/sequences/EnemySequences.h"
+#include "units/ai/sequences/HackerSequence.h"
 #include "units/enemies/EnemyUnit.h"
 
 #include <stdexcept>
@@ -52,6 +53,7 @@ std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSeque
     static const VirusBossSequenceFactory virusBossSequenceFactory;
     static const CheesySequenceFactory cheesySequenceFactory;
     static const ExSequenceFactory exSequenceFactory;
+    static const HackerSequenceFactory hackerSequenceFactory;
     if (!sequence)
         return std::nullopt;
     if (dynamic_cast<const BearAiSequence*>(sequence))
@@ -78,6 +80,8 @@ std::optional<std::vector<std::unique_ptr<Node>>> AiSequenceFactory::CreateSeque
         return cheesySequenceFactory.CreateSequence(aiAgent);
     if (dynamic_cast<const ExAiSequence*>(sequence))
         return exSequenceFactory.CreateSequence(aiAgent);
+    if (dynamic_cast<const HackerBossAiSequence*>(sequence))
+        return hackerSequenceFactory.CreateSequence(aiAgent);
     return std::nullopt;
 }
 
