@@ -39,7 +39,6 @@ using namespace Quillmoor;
 namespace {
 
 constexpr int DefenderLayer = 11;
-constexpr Engine::LayerMask Defenders = 1 << DefenderLayer;
 constexpr Engine::LayerMask Enemies = 1 << 10;
 
 /// A record of kind R read from the fields a test gives it, on top of a walker's common ones.
