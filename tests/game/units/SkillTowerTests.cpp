@@ -123,7 +123,7 @@ TEST(TowerSkills, ASwapBuildsAnotherShopTowerAndChangesNothingWhenTheShopHasNoOt
     auto record = SkillRecord<TowerSwapSkillData>(R"({"_radius": 3})");
     auto* skill = rig.Boss<TowerSwapSkillComponent>(BossAt, record);
 
-    rig.staticData.Shop() = {rig.spam};
+    rig.staticData.Shop() = {rig.spam, TowerConfig{nullptr, TowerID::Trashold}}; // the other has no record
     EXPECT_FALSE(skill->GetNewTowerConfig(*node).has_value());
     TowerEntity* standing = node->CurrentTowerEntity();
     skill->Perform().Forget();
