@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "units/MoodUpdaterComponent.h"
 #include "units/ai/AiData.h"
 #include "units/ai/DefenderNodes.h"
 #include "units/defenders/Explosion.h"
@@ -340,4 +341,18 @@ TEST(Defender, ItsLeavesAnswerOnTheRightFrames) {
     animator->ResetTrigger("CanAttack");
     shot.Process();
     EXPECT_FALSE(animator->GetBool("CanAttack"));
+}
+
+TEST(Defender, LooksCrossForAWhileAfterAHit) {
+    DefenderRig f;
+    auto* moderator = f.Defender("units/Moderator_2", At(0));
+    auto* face = moderator->Owner().GetComponent<MoodUpdaterComponent>();
+    ASSERT_TRUE(face);
+    f.rig.world.Frames(1);
+    EXPECT_TRUE(face->IsGoodMood());
+    DamageableOf(moderator)->TakeDamage({1, 0, DamageType::Physical, nullptr});
+    f.rig.world.Frames(1);
+    EXPECT_FALSE(face->IsGoodMood());
+    f.rig.world.Run(2.5f);
+    EXPECT_TRUE(face->IsGoodMood());
 }
