@@ -14,6 +14,7 @@
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "units/HealthComponent.h"
+#include "units/MoodUpdaterComponent.h"
 #include "units/ai/AiData.h"
 #include "units/effects/HealComponent.h"
 
@@ -32,6 +33,7 @@ DefenderUnit::~DefenderUnit() = default;
 void DefenderUnit::Init() {
     BasicUnit::Init();
     _healComponent = Owner().GetComponent<HealComponent>();
+    _moodUpdaterComponent = Owner().GetComponent<MoodUpdaterComponent>(); // cross for a while after each hit
 }
 
 void DefenderUnit::Construct(const BaseUnitStaticData& baseUnitStaticData, const std::vector<UpgradableStat>& statBoost,

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "units/MoodUpdaterComponent.h"
 #include "units/ai/AiData.h"
 #include "units/ai/DefenderNodes.h"
 #include "units/defenders/Explosion.h"
@@ -11,7 +12,12 @@
 #include "units/defenders/RangeModeratorShootComponent.h"
 #include "units/effects/HealComponent.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace Quillmoor;
 
@@ -185,13 +191,31 @@ TEST(Defender, CounterStrikesWhoeverHitsItWhileItStandsAndOnlyWithTheTalent) {
 
 TEST(Defender, AModeratorWithMoreAttackThanDieClipsOnlyPlaysTheFirstFew) {
     DefenderRig f;
-    // The shipped moderator has two of each; its pick must be one of the first two whatever the seed.
-    for (int seed = 1; seed < 40; ++seed) {
+    auto voices = Engine::Template::Parse(R"({
+        "extends": "units/Moderator_1",
+        "set": {
+            "ModeratorUnit._attackSounds": [
+                {"Clip": "sounds/moderator_hit_a.wav"}, {"Clip": "sounds/moderator_hit_b.wav"},
+                {"Clip": "sounds/moderator_shot.wav"}, {"Clip": "sounds/moderator_blast.wav"}],
+            "ModeratorUnit._dieSounds": [{"Clip": "sounds/moderator_die_a.wav"}, {"Clip": "sounds/moderator_die_b.wav"}]
+        } })",
+                                          "templates/tests/moderator_voices.json");
+    DefenderRecord record;
+    std::set<std::string> picked;
+    for (int seed = 1; seed < 60; ++seed) {
         Engine::Random::Cosmetic().Seed(uint64_t(seed));
-        auto* moderator = f.Defender("units/Moderator_2", At(float(seed)));
-        ASSERT_TRUE(moderator->AttackSound());
-        EXPECT_NE(moderator->AttackSound()->Clip, nullptr);
+        auto* moderator = voices->Instantiate(f.rig.world)->GetComponent<ModeratorUnit>();
+        moderator->Inject(f.rig.achievements, f.rig.sceneContext, *f.rig.hub);
+        moderator->Init();
+        ASSERT_TRUE(moderator->AttackSound() && moderator->AttackSound()->Clip);
+        picked.insert(
+            moderator->AttackSound()->Clip == Engine::Assets::Load<Engine::AudioClip>("sounds/moderator_hit_a.wav")
+                ? "a"
+            : moderator->AttackSound()->Clip == Engine::Assets::Load<Engine::AudioClip>("sounds/moderator_hit_b.wav")
+                ? "b"
+                : "later");
     }
+    EXPECT_EQ(picked, (std::set<std::string>{"a", "b"}));
 }
 
 TEST(Defender, AScareEndsOnTheFrameItsTimeIsUpAndTheFlyerLandsNearHomeAndClimbsAgain) {
@@ -284,4 +308,51 @@ TEST(Defender, TheBlastRingThinsToNothingAtTheBlastRadiusAndGoesBackToThePool) {
     EXPECT_FALSE(ring->Growing());
     EXPECT_FALSE(ring->Owner().ActiveSelf()); // back in the pool
     EXPECT_LT(seconds, 1.5f);
+}
+
+TEST(Defender, ItsLeavesAnswerOnTheRightFrames) {
+    DefenderRig f;
+    // The scare node: RUNNING while the scare's time is short of its duration, SUCCESS on the frame it reaches it.
+    auto* moderator = f.Defender("units/Moderator_1", At(0));
+    ScaryNode scary(*moderator->ScareData());
+    scary.Init(*moderator);
+    f.rig.world.Frames(1); // every Process below counts one frame's time
+    moderator->ScareData()->GetScared(0.5f);
+    int frames = 0;
+    while (scary.Process() == Node::Status::RUNNING && frames < 100)
+        ++frames;
+    EXPECT_GE(moderator->ScareData()->TimePassed, 0.5f);
+    EXPECT_LT(moderator->ScareData()->TimePassed - Frame, 0.5f);
+    EXPECT_FALSE(moderator->ScareData()->IsScaried);
+
+    // The flyer's shot node pulls "CanAttack" on every frame its shooter may fire, and not after the shot.
+    auto* flyer = f.Defender<RangeModeratorUnit>("units/Moderator_4B", At(5), DefenderRecord(50, 5, 2));
+    RangeModeratorAttackNode shot(*flyer->GetAttackData(), flyer->DetectComponent(), *flyer->ShootComponent());
+    shot.Init(*flyer);
+    Engine::Animator* animator = flyer->GetAnimator();
+    for (int frame = 0; frame < 2; ++frame) {
+        animator->ResetTrigger("CanAttack");
+        shot.Process();
+        EXPECT_TRUE(animator->GetBool("CanAttack"));
+        const int variant = animator->GetInteger("Attack");
+        EXPECT_TRUE(variant == 1 || variant == 2) << variant;
+    }
+    flyer->Shoot(0);
+    animator->ResetTrigger("CanAttack");
+    shot.Process();
+    EXPECT_FALSE(animator->GetBool("CanAttack"));
+}
+
+TEST(Defender, LooksCrossForAWhileAfterAHit) {
+    DefenderRig f;
+    auto* moderator = f.Defender("units/Moderator_2", At(0));
+    auto* face = moderator->Owner().GetComponent<MoodUpdaterComponent>();
+    ASSERT_TRUE(face);
+    f.rig.world.Frames(1);
+    EXPECT_TRUE(face->IsGoodMood());
+    DamageableOf(moderator)->TakeDamage({1, 0, DamageType::Physical, nullptr});
+    f.rig.world.Frames(1);
+    EXPECT_FALSE(face->IsGoodMood());
+    f.rig.world.Run(2.5f);
+    EXPECT_TRUE(face->IsGoodMood());
 }
