@@ -16,7 +16,6 @@ using namespace Quillmoor;
 
 namespace {
 
-constexpr float Reach = 3;
 const glm::vec3 BossAt{0, -0.5f, 0};
 
 int Bolts(Engine::World& world) {
