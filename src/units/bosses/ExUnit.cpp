@@ -8,12 +8,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/helpers/TasksExtensions.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "units/ai/AiData.h"
 #include "units/ai/BehaviourTree.h"
 #include "units/ai/sequences/ContactSequences.h"
 #include "units/bosses/ExUnitSpirit.h"
 #include "units/collision/CollisionDestroySystem.h"
+#include "units/effects/SpeedAccelerationComponent.h"
+#include "units/skills/SkillComponent.h"
 #include "world/Stats.h"
 
 #include <stdexcept>
@@ -33,12 +36,17 @@ void ExUnit::Describe(Engine::Fields<ExUnit>& fields) {
 ExUnit::ExUnit() = default;
 ExUnit::~ExUnit() = default;
 
+ExUnitSpirit* ExUnit::Spirit() const {
+    return _exUnitSpirit.Get();
+}
+
 void ExUnit::InjectDevice(Engine::Device& device) {
     _device = &device;
 }
 
 void ExUnit::Init() {
     EnemyUnit::Init();
+    _speedAccelerationComponent = Owner().GetComponent<SpeedAccelerationComponent>();
     _commonUseSkillAnimHash = Engine::Animator::StringToHash("UseSkill");
     if (ExUnitSpirit* spirit = Owner().GetComponentInChildren<ExUnitSpirit>(true)) {
         _exUnitSpirit = spirit;
@@ -57,6 +65,16 @@ void ExUnit::Construct(const BaseUnitStaticData& enemyStaticData, ISoundService&
     if (_animator && _animator->HasController())
         _animator->SetFloat(AnimSkillSpeed, record->SkillAnimationSpeed());
     _collisionDestroySystem = std::make_unique<CollisionDestroySystem>(*record, *CachedTransform(), *SpeedController());
+    if (_skillComponent) {
+        const auto* skills = dynamic_cast<const ISkillUserData*>(record);
+        const auto entries = skills ? skills->SkillsData() : std::vector<const SkillData*>{};
+        if (entries.empty())
+            throw std::logic_error(DebugName() + ": an ex boss's record lists no skill");
+        _skillComponent->Init(*this, *entries.at(0), soundService);
+    }
+    if (_speedAccelerationComponent)
+        _speedAccelerationComponent->Init(record->SpeedAccelerationTimeInterval(), record->SpeedAccelerationStepValue(),
+                                          SpeedController());
     // The tree's melee node is never chosen, but it is built on the unit's attack data.
     _attackData = std::make_unique<AttackData>(*this, 1.0f, _animator);
 }
@@ -66,6 +84,8 @@ void ExUnit::OnSpawn() {
     _collisionDestroySystem->OnUnitKilled.Add(this, &ExUnit::OnUnitDestroyedByCollision);
     auto& sequence = static_cast<Sequence&>(tree->AddChild(std::make_unique<Sequence>("AiSequence")));
     sequence.AddChild(std::make_unique<ExAiSequence>(*this));
+    if (_skillComponent)
+        TasksExtensions::HandleExceptions(_skillComponent->Execute());
     if (_device && Settings() && Settings()->vibro)
         _device->Vibrate();
 }
@@ -109,6 +129,10 @@ void ExUnit::KilledInBattle() {
 void ExUnit::OnUnitDestroyed() {
     if (_collisionDestroySystem)
         _collisionDestroySystem->OnUnitKilled.Remove(this, &ExUnit::OnUnitDestroyedByCollision);
+    if (_skillComponent) {
+        _skillComponent->OnSkillUse.Remove(this, &ExUnit::PlaySkillAnimation);
+        _skillComponent->Stop();
+    }
     if (_soundService)
         _soundService->StopBossMusic();
     EnemyUnit::OnUnitDestroyed();

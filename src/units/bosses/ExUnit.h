@@ -45,7 +45,7 @@ public:
 
     CollisionDestroySystem* DestroySystem() const { return _collisionDestroySystem.get(); }
     SkillComponent* Skill() const { return _skillComponent; }
-    ExUnitSpirit* Spirit() const { return _exUnitSpirit.Get(); }
+    ExUnitSpirit* Spirit() const;
 
     static const int AnimSkillSpeed; // the animator's float "animSkillSpeed"
 

@@ -25,6 +25,7 @@ public:
     VirusBoss();
     ~VirusBoss() override;
 
+    using BasicUnit::Inject;
     void Inject(IUnitFactory& unitFactory, Engine::Device& device);
     void Init() override;
     void Construct(const BaseUnitStaticData& enemyStaticData, ISoundService& soundService) override;

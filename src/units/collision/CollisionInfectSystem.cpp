@@ -7,6 +7,7 @@
 #include "infrastructure/services/IUnitFactory.h"
 #include "units/HealthComponent.h"
 #include "units/defenders/DefenderUnit.h"
+#include "units/defenders/TerminatorModeratorUnit.h"
 
 namespace Quillmoor {
 
@@ -47,7 +48,10 @@ Engine::Task<> CollisionInfectSystem::InfectEnemy(Engine::Ref<DefenderUnit> defe
     if (!defender)
         co_return;
     std::shared_ptr<bool> alive = Alive();
-    defender->KilledInBattle();
+    if (auto* terminator = dynamic_cast<TerminatorModeratorUnit*>(defender))
+        terminator->KilledInBattle(true); // infected: it falls without its explosion
+    else
+        defender->KilledInBattle();
     // Read where the defender stood right after its kill, and the virus's road now: both may be gone later.
     const glm::vec3 position = defender->GetTransform().Position();
     const glm::quat rotation = defender->GetTransform().Rotation();

@@ -15,7 +15,7 @@ namespace Quillmoor {
 void VirusMinion::Describe(Engine::Fields<VirusMinion>& fields) {
     fields.Base<EnemyUnit>();
     fields("_infectionClip", &VirusMinion::_infectionClip);
-    fields.Inject(&VirusMinion::Inject);
+    fields.Inject(static_cast<void (VirusMinion::*)(IUnitFactory&)>(&VirusMinion::Inject));
 }
 
 VirusMinion::VirusMinion() = default;

@@ -18,6 +18,7 @@ public:
     VirusMinion();
     ~VirusMinion() override;
 
+    using BasicUnit::Inject;
     void Inject(IUnitFactory& unitFactory);
     void Construct(const BaseUnitStaticData& enemyStaticData, ISoundService& soundService) override;
     using EnemyUnit::Construct;
