@@ -14,6 +14,8 @@
 #include "units/HealthComponent.h"
 #include "units/ai/sequences/HackerSequence.h"
 #include "units/bosses/HackerBossSkillsProcessor.h"
+#include "units/collision/CollisionDestroySystem.h"
+#include "units/effects/SpeedAccelerationComponent.h"
 #include "units/effects/UnitSpeedController.h"
 #include "units/skills/TowerDowngradeSkillComponent.h"
 #include "units/skills/TowerSwapSkillComponent.h"
@@ -48,6 +50,7 @@ void HackerBoss::Init() {
     _towerSwapSkillComponent = Owner().GetComponent<TowerSwapSkillComponent>();
     _towerDowngradeSkillComponent = Owner().GetComponent<TowerDowngradeSkillComponent>();
     _skillsProcessor = Owner().GetComponent<HackerBossSkillsProcessor>();
+    _speedAccelerationComponent = Owner().GetComponent<SpeedAccelerationComponent>();
 }
 
 void HackerBoss::Construct(const BaseUnitStaticData& enemyStaticData, ISoundService& soundService) {
@@ -56,8 +59,13 @@ void HackerBoss::Construct(const BaseUnitStaticData& enemyStaticData, ISoundServ
     if (!_staticData)
         throw std::logic_error(DebugName() + ": the hacker needs a hacker record, not " +
                                std::string(enemyStaticData.KindName()));
+    _collisionDestroySystem =
+        std::make_unique<CollisionDestroySystem>(*_staticData, *_cachedTransform, *SpeedController());
     _scaleTweenDuration = HackerScaleTweenDuration;
     _stoppingDistance = HackerStoppingDistance;
+    if (_speedAccelerationComponent)
+        _speedAccelerationComponent->Init(_staticData->SpeedAccelerationTimeInterval(),
+                                          _staticData->SpeedAccelerationStepValue(), SpeedController());
 }
 
 void HackerBoss::OnSpawn() {
@@ -73,6 +81,7 @@ void HackerBoss::OnSpawn() {
                            _staticData->MaskColorChangeDuration());
     _skillsProcessor->MaskRemoved.Add(this, &HackerBoss::OnMaskRemoved);
     TasksExtensions::HandleExceptions(_skillsProcessor->Execute());
+    _collisionDestroySystem->OnUnitKilled.Add(this, &HackerBoss::OnUnitDestroyedByCollision);
     auto& sequence = static_cast<Sequence&>(tree->AddChild(std::make_unique<Sequence>("AiSequence")));
     sequence.AddChild(std::make_unique<HackerBossAiSequence>(*this));
     if (_device && Settings() && Settings()->vibro)
@@ -80,6 +89,8 @@ void HackerBoss::OnSpawn() {
 }
 
 void HackerBoss::Tick() {
+    if (_collisionDestroySystem && !HasLeft())
+        _collisionDestroySystem->UpdateCollision();
     EnemyUnit::Tick();
 }
 
@@ -111,6 +122,8 @@ void HackerBoss::OnUnitDestroyed() {
         _healthComponent->ReceivedDamage.Remove(_skillsProcessor, &HackerBossSkillsProcessor::TryToDestroyMask);
     if (_skillsProcessor)
         _skillsProcessor->MaskRemoved.Remove(this, &HackerBoss::OnMaskRemoved);
+    if (_collisionDestroySystem)
+        _collisionDestroySystem->OnUnitKilled.Remove(this, &HackerBoss::OnUnitDestroyedByCollision);
     if (_towerSwapSkillComponent)
         _towerSwapSkillComponent->Stop();
     if (_towerDowngradeSkillComponent)

@@ -52,7 +52,7 @@ private:
     TowerDowngradeSkillComponent* _towerDowngradeSkillComponent = nullptr;
     HackerBossSkillsProcessor* _skillsProcessor = nullptr;
     SpeedAccelerationComponent* _speedAccelerationComponent = nullptr;
-    std::shared_ptr<CollisionDestroySystem> _collisionDestroySystem;
+    std::unique_ptr<CollisionDestroySystem> _collisionDestroySystem;
     const HackerBossStaticData* _staticData = nullptr; // records live as long as the game
     Engine::Device* _device = nullptr;
 };

@@ -36,9 +36,8 @@ void StealthComponent::OnDamageTaken() {
 Engine::Routine StealthComponent::StealthActivation(float remaining) {
     while (remaining > 0) {
         ShowAura(false);
-        const float frame = Engine::Time::DeltaTime();
-        remaining -= frame;
-        co_await Engine::Seconds(frame);
+        remaining -= Engine::Time::DeltaTime();
+        co_await Engine::NextFrame(); // a wait of one frame's length
     }
     _stealthActivationRoutine = {};
     EnableStealth();

@@ -67,6 +67,8 @@ std::optional<TowerConfig> TowerSwapSkillComponent::GetNewTowerConfig(const Towe
     if (!_staticDataService || !_staticDataService->Data() || !_staticDataService->Data()->ShopTowersData())
         return std::nullopt;
     std::vector<TowerConfig> towers = _staticDataService->Data()->ShopTowersData()->TowersInShop;
+    // A shop tower without a record cannot be built: the swap would leave the node empty.
+    std::erase_if(towers, [](const TowerConfig& tower) { return !tower.towerStaticData; });
     if (const std::optional<TowerConfig>& current = node.CurrentTowerConfig()) {
         auto same = std::find_if(towers.begin(), towers.end(), [&](const TowerConfig& tower) {
             return tower.towerStaticData == current->towerStaticData && tower.towerID == current->towerID;
