@@ -36,15 +36,16 @@ void PiggyUnit::OnSpawn() {
     sequence.AddChild(std::make_unique<PiggyAiSequence>(*this));
     if (_staticData && !_priceRaised) {
         _priceRaised = true;
-        EventHub::PiggySpawn(float(_staticData->CostModifierPercent()));
+        _priceRise = float(_staticData->CostModifierPercent());
+        EventHub::PiggySpawn(_priceRise);
     }
 }
 
 void PiggyUnit::OnUnitDestroyed() {
     // Only a rise that was made is taken back: a piggy gone before its spawn never raised the prices.
-    if (_priceRaised && _staticData) {
+    if (_priceRaised) {
         _priceRaised = false;
-        EventHub::PiggyDied(-float(_staticData->CostModifierPercent()));
+        EventHub::PiggyDied(-_priceRise);
     }
     EnemyUnit::OnUnitDestroyed();
 }

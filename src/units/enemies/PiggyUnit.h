@@ -24,6 +24,7 @@ protected:
 private:
     const PiggyStaticData* _staticData = nullptr;
     bool _priceRaised = false;
+    float _priceRise = 0; // what this piggy added to the prices, given back exactly when it leaves
 };
 
 } // namespace Quillmoor
