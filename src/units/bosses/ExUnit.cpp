@@ -48,6 +48,9 @@ void ExUnit::Init() {
     EnemyUnit::Init();
     _speedAccelerationComponent = Owner().GetComponent<SpeedAccelerationComponent>();
     _commonUseSkillAnimHash = Engine::Animator::StringToHash("UseSkill");
+    _skillComponent = Owner().GetComponent<SkillComponent>();
+    if (_skillComponent)
+        _skillComponent->OnSkillUse.Add(this, &ExUnit::PlaySkillAnimation);
     if (ExUnitSpirit* spirit = Owner().GetComponentInChildren<ExUnitSpirit>(true)) {
         _exUnitSpirit = spirit;
         spirit->Owner().SetActive(false);

@@ -5,6 +5,9 @@
 #include "engine/setup/EngineTypes.h"
 #include "units/bosses/ExUnitSpirit.h"
 #include "units/collision/CollisionDestroySystem.h"
+#include "units/skills/RatingReducerSkillComponent.h"
+#include "units/skills/TowerDeactivationSkillComponent.h"
+#include "units/skills/VirusMinionSpawnSkillComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +126,48 @@ TEST(Boss, TheVirusBossKilledCountsTowardTheVaccineAfterTheKill) {
         std::count(rig.achievements.advanced.begin(), rig.achievements.advanced.end(), AchievementID::BOOSTER_VACCINE),
         1);
     EXPECT_EQ(rig.Money(), 12);
+}
+
+TEST(Boss, AnExUsesItsSkillFromItsSpawnUntilItIsGone) {
+    // The record's own skill entry has no cooldown: the ex takes rating every few frames while it lives.
+    ContactRig rig;
+    rig.Roads({"####@"});
+    rig.prepare = [](Engine::SceneObject& object) { object.AddComponent<RatingReducerSkillComponent>(); };
+    Stats::IncreaseMoney(1000);
+    auto* ex = rig.Make<ExUnit>(ExRecord(), UnitRig::At(0, 0));
+    ASSERT_NE(ex->Skill(), nullptr);
+    int uses = 0;
+    ex->Skill()->OnSkillUse.Add([&uses] { ++uses; });
+    rig.world.Run(0.5f);
+    EXPECT_GT(uses, 0);
+    EXPECT_LT(rig.Money(), 1000);
+    ex->DeleteEnemy();
+    rig.world.Frames(2);
+    const int left = rig.Money();
+    rig.world.Run(0.5f);
+    EXPECT_EQ(rig.Money(), left) << "the skill ends with its boss";
+}
+
+TEST(Boss, TheVirusBossThrowsMinionsOntoItsOwnRoad) {
+    ContactRig rig;
+    rig.Roads({"################@"});
+    rig.prepare = [](Engine::SceneObject& object) {
+        object.AddComponent<VirusMinionSpawnSkillComponent>();
+        object.AddComponent<TowerDeactivationSkillComponent>();
+    };
+    auto* virus = rig.Make<VirusBoss>(VirusRecord<VirusBossStaticData>(0, 0.1f), UnitRig::At(0, 0));
+    // Default minion skill: no cooldown, three minions two seconds apart.
+    rig.world.Run(2.1f);
+    ASSERT_EQ(rig.raiser.requests.size(), 1u);
+    EXPECT_EQ(rig.raiser.requests[0].type, UnitType::VirusMinion);
+    EXPECT_FALSE(rig.raiser.requests[0].autoPathCalculate);
+    EXPECT_NEAR(rig.raiser.requests[0].position.z, 0, 1e-3f);
+    EXPECT_GE(rig.raiser.requests[0].position.x, 0.25f - 1e-3f) << "ahead of the boss, which walked from 0";
+    ASSERT_TRUE(rig.raiser.raised[0]);
+    EXPECT_EQ(rig.raiser.raised[0]->GetMoveData()->EnemyPath, virus->GetMoveData()->EnemyPath);
+    rig.world.Run(4.1f);
+    EXPECT_EQ(rig.raiser.requests.size(), 3u);
+    virus->DeleteEnemy();
+    rig.world.Run(5);
+    EXPECT_EQ(rig.raiser.requests.size(), 3u) << "no minion after its end";
 }

@@ -1,4 +1,5 @@
 #include "game/units/ContactRig.h"
+#include "game/units/DefenderRig.h"
 
 #include "engine/core/Time.h"
 #include "units/collision/CollisionDestroySystem.h"
@@ -86,7 +87,6 @@ TEST(Collision, AVirusInfectsOrWoundsByItsChanceAndAWoundedDefenderInReachIsHitA
         SCOPED_TRACE(row.what);
         ContactRig rig;
         rig.Roads({"####@"});
-        rig.prepare = [](Engine::SceneObject& object) { object.SetLayer(UnitLayers::Enemy); };
         auto* virus = rig.Make<VirusBoss>(VirusRecord<VirusBossStaticData>(row.chance, 0.25f), UnitRig::At(0, 0));
         int collisions = 0;
         Engine::Ref<DefenderUnit> defender = *rig.Guard(UnitRig::At(0, 0), 30);
@@ -146,4 +146,34 @@ TEST(Collision, AVirusMinionDiesAfterItsFirstContactAndPaysItsReward) {
         EXPECT_EQ(rig.Money(), 12);
         EXPECT_EQ(infections, chance > 0 ? 1 : 0);
     }
+}
+
+TEST(Collision, ATerminatorCrushedByASmileExplodesButOneInfectedByAVirusFallsQuietlyIntoAFake) {
+    float taken[2] = {0, 0}, explodeDamage = 0; // what the toucher lost, crushed and infected
+    for (bool infected : {false, true}) {
+        SCOPED_TRACE(infected ? "infected" : "crushed");
+        DefenderRig field;
+        field.rig.Roads({"#####@"});
+        FakeRaiser raiser;
+        raiser.rig = &field.rig;
+        Engine::HeadlessDevice device;
+        auto blast = std::dynamic_pointer_cast<ExplodeModeratorStaticData>(StaticRecords::Load("units/Moderator_4A"));
+        ASSERT_TRUE(blast);
+        Engine::Ref<DefenderUnit> terminator = *field.Defender<TerminatorModeratorUnit>(
+            "units/Moderator_4A", UnitRig::At(1, 0), static_cast<const BaseUnitStaticData&>(*blast));
+        const SmileRecord smile(0.6f, 0.5f, 2, 100);
+        const VirusRecord<VirusBossStaticData> virus(1, 0, 0.6f, 0.5f);
+        EnemyUnit* toucher =
+            infected ? static_cast<EnemyUnit*>(MakeContactUnit<VirusBoss>(field.rig, raiser, device, virus,
+                                                                          UnitRig::At(0, 0), 90, true, {}))
+                     : MakeContactUnit<SmileUnit>(field.rig, raiser, device, smile, UnitRig::At(0, 0), 90, true, {});
+        const float before = toucher->GetHealthComponent()->CurrentHealth();
+        field.rig.world.Run(1.5f);
+        EXPECT_TRUE(ContactRig::Gone(terminator));
+        taken[infected] = before - toucher->GetHealthComponent()->CurrentHealth();
+        explodeDamage = blast->ExplodeDamage();
+        EXPECT_EQ(raiser.requests.size(), infected ? 1u : 0u);
+    }
+    // Both touchers take the terminator's blows during the stop; only the one that crushed it takes the blast.
+    EXPECT_FLOAT_EQ(taken[0] - taken[1], explodeDamage);
 }

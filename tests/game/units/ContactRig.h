@@ -14,6 +14,7 @@
 #include "units/enemies/VirusMinion.h"
 #include "world/collectors/UnitCollector.h"
 
+#include <functional>
 #include <optional>
 
 namespace Quillmoor {
@@ -76,45 +77,56 @@ struct FakeRaiser : IUnitFactory {
     }
 };
 
+/// An enemy of a contact kind at a point, facing along yaw degrees, set up on a unit rig in the unit factory's
+/// order. The record stays with the rig's caller.
+template <class Unit>
+Unit* MakeContactUnit(UnitRig& rig, FakeRaiser& raiser, Engine::HeadlessDevice& device,
+                      const BaseUnitStaticData& record, glm::vec3 position, float yaw, bool findPath,
+                      const std::function<void(Engine::SceneObject&)>& prepare) {
+    auto* object = rig.world.CreateObject("Contact");
+    object->SetLayer(UnitLayers::Enemy);
+    object->AddComponent<Engine::NavAgent>()->SetAngularSpeed(100000);
+    object->AddComponent<HealthComponent>();
+    object->AddComponent<StunComponent>();
+    object->AddComponent<BurnComponent>();
+    object->AddComponent<EnemyCombatComponent>();
+    object->AddComponent<PathFinder>()->SetLayers(Engine::Layers::Mask({"Road", "Gates"}),
+                                                  Engine::Layers::Mask({"Gates"}));
+    if (prepare)
+        prepare(*object);
+    auto* unit = object->AddComponent<Unit>();
+    unit->Inject(rig.achievements, rig.sceneContext, *rig.hub);
+    if constexpr (std::is_same_v<Unit, VirusMinion>)
+        unit->Inject(raiser);
+    else if constexpr (std::is_same_v<Unit, VirusBoss>)
+        unit->Inject(raiser, device);
+    else if constexpr (std::is_same_v<Unit, ExUnit>)
+        unit->InjectDevice(device);
+    object->GetTransform().SetPosition(position);
+    object->GetTransform().SetEulerAngles({0, yaw, 0});
+    unit->Init();
+    unit->Construct(record, rig.sound);
+    unit->OnSpawn();
+    if (findPath)
+        unit->GetMoveData()->CalculatePath();
+    return unit;
+}
+
 class ContactRig : public UnitRig {
 public:
     ContactRig() {
         RegisterUnitComponents();
+        Engine::Layers::Define(UnitLayers::Enemy, "Enemy");
         Engine::Layers::Define(UnitLayers::Defender, "Defender");
         registry.Init(world.CreateObject("Units"));
         raiser.rig = this;
     }
     ~ContactRig() { registry.Cleanup(); }
 
-    /// An enemy of a contact kind at a point, facing along yaw degrees, set up in the unit factory's order.
     template <class Unit, class Record>
     Unit* Make(const Record& data, glm::vec3 position, float yaw = 90, bool findPath = true) {
-        auto& record = static_cast<Record&>(*contactRecords.emplace_back(std::make_unique<Record>(data)));
-        auto* object = world.CreateObject("Contact");
-        object->AddComponent<Engine::NavAgent>()->SetAngularSpeed(100000);
-        object->AddComponent<HealthComponent>();
-        object->AddComponent<StunComponent>();
-        object->AddComponent<BurnComponent>();
-        object->AddComponent<EnemyCombatComponent>();
-        object->AddComponent<PathFinder>()->SetLayers(Engine::Layers::Mask({"Road", "Gates"}),
-                                                      Engine::Layers::Mask({"Gates"}));
-        prepare(*object);
-        auto* unit = object->AddComponent<Unit>();
-        unit->Inject(achievements, sceneContext, *hub);
-        if constexpr (std::is_same_v<Unit, VirusMinion>)
-            unit->Inject(raiser);
-        else if constexpr (std::is_same_v<Unit, VirusBoss>)
-            unit->Inject(raiser, device);
-        else if constexpr (std::is_same_v<Unit, ExUnit>)
-            unit->InjectDevice(device);
-        object->GetTransform().SetPosition(position);
-        object->GetTransform().SetEulerAngles({0, yaw, 0});
-        unit->Init();
-        unit->Construct(record, sound);
-        unit->OnSpawn();
-        if (findPath)
-            unit->GetMoveData()->CalculatePath();
-        return unit;
+        auto& record = *contactRecords.emplace_back(std::make_unique<Record>(data));
+        return MakeContactUnit<Unit>(*this, raiser, device, record, position, yaw, findPath, prepare);
     }
 
     /// A defender that contact can reach.
@@ -129,7 +141,7 @@ public:
     UnitCollector registry;
     FakeRaiser raiser;
     Engine::HeadlessDevice device;
-    std::function<void(Engine::SceneObject&)> prepare = [](Engine::SceneObject&) {};
+    std::function<void(Engine::SceneObject&)> prepare;
     std::vector<std::unique_ptr<BaseUnitStaticData>> contactRecords;
 };
 
