@@ -257,6 +257,7 @@ TEST(Defender, TheFlyerShootsWhenItsCountdownHasRunOutAndThenWaitsOneOverItsAtta
     const float taken = 100 - DefenderRig::Health(enemy);
     EXPECT_GT(taken, 0);
     EXPECT_LE(taken, 5 * (3 * 2 + 1)); // at most one shot per half second
+    EXPECT_GE(taken, 5 * 4);           // and each swing reaches its shot: the next swing never cuts it short
     EXPECT_EQ(std::fmod(taken, 5.0f), 0);
 }
 
