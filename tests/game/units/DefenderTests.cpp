@@ -357,3 +357,16 @@ TEST(Defender, LooksCrossForAWhileAfterAHit) {
     f.rig.world.Run(2.5f);
     EXPECT_TRUE(face->IsGoodMood());
 }
+
+TEST(Defender, FollowsItsWaitPointWhenTheTowerMovesIt) {
+    DefenderRig f;
+    auto* moderator = f.Defender("units/Moderator_1", At(0));
+    f.rig.world.Run(1); // standing at its wait point
+    Engine::SceneObject* point = moderator->GetGuardData()->GuardPoint.Get();
+    ASSERT_TRUE(point);
+    point->GetTransform().SetPosition(At(1.5f)); // the player sets the collection point a little further on
+    f.rig.world.Run(2);
+    const glm::vec3 now = moderator->GetTransform().Position();
+    EXPECT_NEAR(now.x, 1.5f, 0.2f);
+    EXPECT_NEAR(now.z, 0, 0.2f);
+}
