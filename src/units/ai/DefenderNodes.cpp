@@ -97,10 +97,16 @@ Node::Status GuardNode::Process() {
         agent->SetStopped(false);
     if (Engine::Animator* animator = owner->GetAnimator())
         animator->SetBool(Idle(), true);
-    if (agent &&
+    Engine::SceneObject* point = _guardData->GuardPoint.Get();
+    // A wait point that has moved away from where the defender stands (the player or a closed road moved the
+    // collection point) is walked to again, rather than standing at the old place for good.
+    const bool pointMoved =
+        point && agent &&
+        Utils::DistanceToTarget(point->GetTransform().Position(), agent->Destination()) >= agent->StoppingDistance();
+    if (agent && !pointMoved &&
         Utils::DistanceToTarget(owner->GetTransform().Position(), agent->Destination()) < agent->StoppingDistance()) {
         agent->SetStopped(true);
-    } else if (Engine::SceneObject* point = _guardData->GuardPoint.Get(); point && onMesh) {
+    } else if (point && onMesh) {
         agent->SetDestination(point->GetTransform().Position());
     }
     return Status::RUNNING;

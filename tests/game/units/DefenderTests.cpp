@@ -257,6 +257,7 @@ TEST(Defender, TheFlyerShootsWhenItsCountdownHasRunOutAndThenWaitsOneOverItsAtta
     const float taken = 100 - DefenderRig::Health(enemy);
     EXPECT_GT(taken, 0);
     EXPECT_LE(taken, 5 * (3 * 2 + 1)); // at most one shot per half second
+    EXPECT_GE(taken, 5 * 4);           // and each swing reaches its shot: the next swing never cuts it short
     EXPECT_EQ(std::fmod(taken, 5.0f), 0);
 }
 
@@ -355,4 +356,17 @@ TEST(Defender, LooksCrossForAWhileAfterAHit) {
     EXPECT_FALSE(face->IsGoodMood());
     f.rig.world.Run(2.5f);
     EXPECT_TRUE(face->IsGoodMood());
+}
+
+TEST(Defender, FollowsItsWaitPointWhenTheTowerMovesIt) {
+    DefenderRig f;
+    auto* moderator = f.Defender("units/Moderator_1", At(0));
+    f.rig.world.Run(1); // standing at its wait point
+    Engine::SceneObject* point = moderator->GetGuardData()->GuardPoint.Get();
+    ASSERT_TRUE(point);
+    point->GetTransform().SetPosition(At(1.5f)); // the player sets the collection point a little further on
+    f.rig.world.Run(2);
+    const glm::vec3 now = moderator->GetTransform().Position();
+    EXPECT_NEAR(now.x, 1.5f, 0.2f);
+    EXPECT_NEAR(now.z, 0, 0.2f);
 }
