@@ -458,7 +458,7 @@ TEST(EnemyKinds, AQuietPhoneDoesNotBuzzForTheTrollKing) {
 
 TEST(EnemyKinds, EveryEnemyModelHasTheTrianglesOfACharacter) {
     Shipped shipped;
-    for (const char* model : {"teddy", "cheesy", "fake", "piggy", "troll"}) {
+    for (const char* model : {"teddy", "cheesy", "fake", "piggy", "troll", "troll_king"}) {
         SCOPED_TRACE(model);
         auto loaded = Engine::Assets::Load<Engine::Model>(std::string("models/units/") + model + ".json");
         EXPECT_GE(loaded->TriangleCount(), 300u);
