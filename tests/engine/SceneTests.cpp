@@ -97,6 +97,25 @@ TEST(Scene, HierarchyCallbacksRunBeforeAnyOfItIsFreed) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+TEST(Scene, ObjectsMadeByDestroyCallbacksWhileTheWorldEndsAreEndedToo) {
+    // Something that leaves a burst behind when it goes, many of them, so that the roots must grow mid-teardown.
+    struct Burster : Component {
+        int* bursts = nullptr;
+        void OnDestroy() override {
+            ++*bursts;
+            World::Current().CreateObject("Burst")->AddComponent<Recorder>();
+        }
+    };
+    int bursts = 0;
+    {
+        TestWorld world;
+        for (int i = 0; i < 64; ++i)
+            world.CreateObject("Unit")->AddComponent<Burster>()->bursts = &bursts;
+        world.Frames(1);
+    }
+    EXPECT_EQ(bursts, 64);
+}
+
 TEST(Scene, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
     TestWorld world;
     struct Thrower : Component {

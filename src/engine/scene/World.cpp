@@ -26,8 +26,9 @@ World::World() {
 
 World::~World() {
     _tearingDown = true;
-    for (auto& root : _roots)
-        CallDestroyCallbacks(root.get());
+    // By index: a destroy callback may make an object (a burst where something vanished), which adds a root.
+    for (size_t i = 0; i < _roots.size(); ++i)
+        CallDestroyCallbacks(_roots[i].get());
     _roots.clear();
     RoutineRunner::Clear();
     Scheduler::Clear();
