@@ -8,6 +8,7 @@
 #include "infrastructure/services/ITalentService.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "towers/TowerEntity.h"
+#include "towers/beam/SpamBeamTower.h"
 #include "towers/components/ColorChangeComponent.h"
 #include "towers/components/DealDamageComponent.h"
 #include "towers/components/DetectComponent.h"
@@ -105,6 +106,29 @@ void SpamControlTower::Describe(Engine::Fields<SpamControlTower>& fields) {
     fields.Base<TowerEntity>();
 }
 
+void Laser::Describe(Engine::Fields<Laser>& fields) {
+    fields("_hitParticlesPrefab", &Laser::_hitParticlesPrefab);
+    fields("_radius", &Laser::_radius);
+}
+void SpamBeamTowerShootComponent::Describe(Engine::Fields<SpamBeamTowerShootComponent>& fields) {
+    fields.Base<DealDamageComponent>();
+    fields("_shotSound", &SpamBeamTowerShootComponent::_shotSound);
+    fields("_shootDelay", &SpamBeamTowerShootComponent::_shootDelay);
+    fields("_laserBeam", &SpamBeamTowerShootComponent::_laserBeam);
+    fields("_legBeam", &SpamBeamTowerShootComponent::_legBeam);
+    fields("_shootPoint", &SpamBeamTowerShootComponent::_shootPoint);
+}
+void SpamBeamControlAnimComponent::Describe(Engine::Fields<SpamBeamControlAnimComponent>& fields) {
+    fields.Base<TowerAnimComponent>();
+    fields("_partToRotate", &SpamBeamControlAnimComponent::_partToRotate);
+}
+void SpamBeamBaseTower::Describe(Engine::Fields<SpamBeamBaseTower>& fields) {
+    fields.Base<TowerEntity>();
+}
+void SpamBeamTower::Describe(Engine::Fields<SpamBeamTower>& fields) {
+    fields.Base<SpamBeamBaseTower>();
+}
+
 void RegisterTowerComponents() {
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<TowerEntity>("TowerEntity");
@@ -132,6 +156,11 @@ void RegisterTowerComponents() {
     registry.Register<ModeratorTowerActionComponent>("ModeratorTowerActionComponent");
     registry.Register<ModeratorTowerAnimator>("ModeratorTowerAnimator");
     registry.Register<ModeratorTowerEntity>("ModeratorTowerEntity");
+    registry.Register<Laser>("Laser");
+    registry.Register<SpamBeamTowerShootComponent>("SpamBeamTowerShootComponent");
+    registry.Register<SpamBeamControlAnimComponent>("SpamBeamControlAnimComponent");
+    registry.Register<SpamBeamBaseTower>("SpamBeamBaseTower");
+    registry.Register<SpamBeamTower>("SpamBeamTower");
 }
 
 } // namespace Quillmoor
