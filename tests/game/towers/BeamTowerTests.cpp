@@ -2,7 +2,9 @@
 // totem boosts on those quarters, FIRE_EYE rolled per hit, the virus, and the head's idle patrol.
 #include "TowerRig.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Model.h"
 #include "infrastructure/data/UpgradableStat.h"
 #include "towers/beam/SpamBeamTower.h"
 
@@ -131,4 +133,19 @@ TEST(SpamBeam, FireEyeRollsAQuarterOfItsChanceOnEachHitAndSparesBosses) {
         else
             EXPECT_NEAR(burns, 40, 20); // one in ten
     }
+}
+
+TEST(SpamBeam, TheBeamGradeStandsTallerThanTheLastBurstGradeWithinTheLooksBudget) {
+    TowerRig rig;
+    auto below = Engine::Assets::Load<Engine::Model>("models/towers/spam_control_2.json");
+    auto model = Engine::Assets::Load<Engine::Model>("models/towers/spam_beam_3.json");
+    EXPECT_GE(model->TriangleCount(), 300u);
+    EXPECT_LE(model->TriangleCount(), 1200u);
+    EXPECT_GT(model->ModelBounds().max.y, below->ModelBounds().max.y + 0.3f);
+    EXPECT_LE(std::max(model->ModelBounds().max.x, -model->ModelBounds().min.x), 0.8f);
+    auto record = rig.Record<SpamBeamControlStaticData>("towers/SpamControl_3");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GradeLevelsList().size(), 3u);
+    auto* made = Engine::Template::Load(record->PrefabReference().Key())->Instantiate(rig.world);
+    EXPECT_TRUE(made->GetComponent<SpamBeamTowerShootComponent>()->Beam());
 }
