@@ -88,10 +88,21 @@ TEST(SpamBeam, LosingTheTargetSwitchesTheBeamOffAndTheHeadPatrols) {
     EXPECT_FALSE(tower->Shooter()->Beam()->Owner().ActiveSelf());
     EXPECT_TRUE(tower->Patrol()->Enabled());
 
-    rig.world.Run(4.0f); // level, a pause, then a turn of 2.75 s to the chosen heading
-    const int heading = tower->Patrol()->LastHeading();
-    EXPECT_GE(heading, 35);
-    EXPECT_LE(heading, 359);
+    // Level the head, pause a second, turn for 2.75 s to the chosen heading, and again from there.
+    Engine::SceneObject* head = tower->Owner().Find("Body/Head");
+    auto yawOff = [head](int heading) {
+        const float d = std::fmod(head->GetTransform().EulerAngles().y - float(heading) + 720.0f, 360.0f);
+        return std::min(d, 360.0f - d);
+    };
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        rig.world.Run(3.0f); // mid-turn: the heading it turns to is chosen
+        const int heading = tower->Patrol()->LastHeading();
+        EXPECT_GE(heading, 35);
+        EXPECT_LE(heading, 359);
+        rig.world.Run(0.95f); // into the next pause, where the head holds still
+        EXPECT_LT(yawOff(heading), 2.0f);
+    }
 }
 
 TEST(SpamBeam, AVirusStopsTheBeamAtOnceAndHoldsThePatrolUntilItEnds) {
