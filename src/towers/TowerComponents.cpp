@@ -13,6 +13,7 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/firewall/Firewall.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerAnimator.h"
@@ -105,6 +106,14 @@ void SpamControlTower::Describe(Engine::Fields<SpamControlTower>& fields) {
     fields.Base<TowerEntity>();
 }
 
+void Firewall::Describe(Engine::Fields<Firewall>& fields) {
+    fields("_firewallFlyParticlesPrefab", &Firewall::_firewallFlyParticlesPrefab);
+    fields("_roadBurnParticlesPrefab", &Firewall::_roadBurnParticlesPrefab);
+}
+void FirewallHeadshot::Describe(Engine::Fields<FirewallHeadshot>& fields) {
+    fields.Base<Firewall>();
+}
+
 void RegisterTowerComponents() {
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<TowerEntity>("TowerEntity");
@@ -132,6 +141,8 @@ void RegisterTowerComponents() {
     registry.Register<ModeratorTowerActionComponent>("ModeratorTowerActionComponent");
     registry.Register<ModeratorTowerAnimator>("ModeratorTowerAnimator");
     registry.Register<ModeratorTowerEntity>("ModeratorTowerEntity");
+    registry.Register<Firewall>("Firewall");
+    registry.Register<FirewallHeadshot>("FirewallHeadshot");
 }
 
 } // namespace Quillmoor
