@@ -254,3 +254,17 @@ TEST(FirewallTower, ItsStorePutsOutTheOldestFireBeyondItsCapacity) {
     EXPECT_FALSE(fires[2]->Owner().ActiveInHierarchy());
     EXPECT_TRUE(rig.tiles[2]->StateMachine()->InState<Road::IdleRoadState>());
 }
+
+TEST(Firewall, BreatheFireRollsAQuarterOfItsChanceOnEachTickAndSparesBosses) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss);
+        auto breath = std::make_shared<DurationChanceTalentData>();
+        breath->TriggerChance = 4; // a quarter of it is still above any roll
+        OneTalent talent(TalentID::BREATHE_FIRE, breath);
+        FireRig rig(&talent);
+        rig.Fire("Firewall", 8);
+        boss ? static_cast<EnemyUnit*>(rig.Walker<FireBoss>({0, -0.5f, 0}, 1000)) : rig.Walker({0, -0.5f, 0}, 1000);
+        rig.world.Run(0.6f);
+        EXPECT_EQ(rig.achievements.increased[AchievementID::PLAYING_FIRE], boss ? 0 : 3);
+    }
+}
