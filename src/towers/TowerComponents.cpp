@@ -14,6 +14,7 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/firewall/Firewall.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerAnimator.h"
@@ -128,6 +129,13 @@ void SpamBeamBaseTower::Describe(Engine::Fields<SpamBeamBaseTower>& fields) {
 void SpamBeamTower::Describe(Engine::Fields<SpamBeamTower>& fields) {
     fields.Base<SpamBeamBaseTower>();
 }
+void Firewall::Describe(Engine::Fields<Firewall>& fields) {
+    fields("_firewallFlyParticlesPrefab", &Firewall::_firewallFlyParticlesPrefab);
+    fields("_roadBurnParticlesPrefab", &Firewall::_roadBurnParticlesPrefab);
+}
+void FirewallHeadshot::Describe(Engine::Fields<FirewallHeadshot>& fields) {
+    fields.Base<Firewall>();
+}
 
 void RegisterTowerComponents() {
     auto& registry = Engine::ComponentRegistry::Instance();
@@ -161,6 +169,9 @@ void RegisterTowerComponents() {
     registry.Register<SpamBeamControlAnimComponent>("SpamBeamControlAnimComponent");
     registry.Register<SpamBeamBaseTower>("SpamBeamBaseTower");
     registry.Register<SpamBeamTower>("SpamBeamTower");
+}
+registry.Register<Firewall>("Firewall");
+registry.Register<FirewallHeadshot>("FirewallHeadshot");
 }
 
 } // namespace Quillmoor

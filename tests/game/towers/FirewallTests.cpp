@@ -1,0 +1,270 @@
+// Fires on the road: who stands close enough to burn, how often and how hard a fire ticks, the lava talent and
+// the hottest grade's outright kills; and the firewall tower's choice of tiles and its store of fires.
+#include "TowerRig.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "infrastructure/data/MetaStaticData.h"
+#include "towers/firewall/Firewall.h"
+#include "towers/firewall/FirewallTowerParts.h"
+#include "units/effects/StunComponent.h"
+#include "units/enemies/SpiderUnit.h"
+#include "world/road/RoadBehavior.h"
+#include "world/road/RoadCollector.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillmoor;
+
+namespace {
+
+struct FireBoss : EnemyUnit {
+    bool IsBoss() const override { return true; }
+};
+
+/// Answers one talent as bought, with the given record.
+struct OneTalent : QuietTalents {
+    OneTalent(TalentID id, std::shared_ptr<TalentStaticData> record) : id(id), record(std::move(record)) {}
+    bool HasTalentRecord(TalentID asked, std::shared_ptr<TalentStaticData>& out) const override {
+        if (asked != id)
+            return false;
+        out = record;
+        return true;
+    }
+    TalentID id;
+    std::shared_ptr<TalentStaticData> record;
+};
+
+struct FireRig : TowerRig {
+    explicit FireRig(ITalentService* talentService = nullptr) {
+        if (talentService)
+            talents = talentService;
+        Bind();
+    }
+
+    /// An enemy as the game wires it, so that it answers for its own damage and death.
+    template <class T = EnemyUnit>
+    T* Walker(glm::vec3 position, float health = 100) {
+        auto* object = world.CreateObject("Enemy", enemies);
+        object->SetLayer(EnemyLayer);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<Engine::NavAgent>();
+        object->AddComponent<HealthComponent>()->Construct(
+            health, {DefenceType{DamageType::Physical, 1.0f}, DefenceType{DamageType::Fire, 1.0f}});
+        object->AddComponent<StunComponent>();
+        auto* enemy = object->AddComponent<T>();
+        enemy->Init();
+        EventHub::UnitSpawn(enemy);
+        return enemy;
+    }
+
+    Firewall* Fire(const std::string& kind, float damage, float crit = 0, int abilityChance = 0,
+                   glm::vec3 position = {0, -1, 0}) {
+        auto* fire = Engine::Pool::Spawn<Firewall>(Engine::AssetKey<Engine::Template>("towers/" + kind),
+                                                   Engine::Placement{nullptr, position, glm::quat(1, 0, 0, 0)});
+        AttackDetails attack;
+        attack.DamageAmount = damage;
+        attack.CritChance = crit;
+        fire->InitFirewall(1u << EnemyLayer, attack, *talents, abilityChance, DamageType::Fire, achievements);
+        return fire;
+    }
+};
+
+} // namespace
+
+TEST(Firewall, TicksAQuarterOfTheTowersHitFourTimesASecondOnWhoeverStandsWithinReach) {
+    FireRig rig;
+    Firewall* fire = rig.Fire("Firewall", 8, 4);
+    EXPECT_FLOAT_EQ(fire->TickAttack().DamageAmount, 2);
+    EXPECT_FLOAT_EQ(fire->TickAttack().CritChance, 1);
+    EXPECT_EQ(fire->TickAttack().DamageType, DamageType::Fire);
+
+    // Crits aside, a tick takes 2. Height never matters; the edge itself is out of reach.
+    Engine::Pool::Despawn(&fire->Owner());
+    rig.Fire("Firewall", 8, 0);
+    EnemyUnit* inside = rig.Walker({0.84f, 2.0f, 0});
+    EnemyUnit* edge = rig.Walker({0, -0.5f, -0.85f});
+    rig.world.Run(0.6f); // ticks at 0, 0.25 and 0.5
+    EXPECT_FLOAT_EQ(TowerRig::Health(inside), 100 - 3 * 2);
+    EXPECT_FLOAT_EQ(TowerRig::Health(edge), 100);
+
+    // It walks out and the ticks stop; back in, the first tick comes at once.
+    inside->GetTransform().SetPosition({3, -0.5f, 0});
+    rig.world.Run(1.0f);
+    EXPECT_FLOAT_EQ(TowerRig::Health(inside), 94);
+    inside->GetTransform().SetPosition({0.2f, -0.5f, 0});
+    rig.world.Run(0.1f);
+    EXPECT_FLOAT_EQ(TowerRig::Health(inside), 92);
+}
+
+TEST(Firewall, AFireBackInThePoolForgetsWhoItWasBurning) {
+    FireRig rig;
+    Firewall* fire = rig.Fire("Firewall", 8);
+    EnemyUnit* enemy = rig.Walker({0, -0.5f, 0});
+    rig.world.Run(0.1f);
+    EXPECT_EQ(fire->EnemiesInFire(), 1u);
+    Engine::Pool::Despawn(&fire->Owner());
+    rig.world.Run(1.0f);
+    EXPECT_EQ(fire->EnemiesInFire(), 0u);
+    EXPECT_FLOAT_EQ(TowerRig::Health(enemy), 98);
+}
+
+TEST(Firewall, KillingASpideyCountsForArachnophobeButAHeadshotDoesNot) {
+    for (bool headshot : {false, true}) {
+        SCOPED_TRACE(headshot);
+        FireRig rig;
+        // 400 percent a second is certain on every tick.
+        rig.Fire(headshot ? "FirewallHeadshot" : "Firewall", 8, 0, headshot ? 400 : 0);
+        Engine::Ref<SpiderUnit> spidey = rig.Walker<SpiderUnit>({0, -0.5f, 0}, 1);
+        rig.world.Run(0.1f);
+        EXPECT_FALSE(spidey); // killed and gone
+        EXPECT_EQ(rig.achievements.increased[AchievementID::ARACHNOPHOBE], headshot ? 0 : 1);
+    }
+}
+
+TEST(Firewall, HeadshotsEndCommonEnemiesAndOnlyBurnBosses) {
+    FireRig rig;
+    rig.Fire("FirewallHeadshot", 8, 0, 400);
+    Engine::Ref<EnemyUnit> common = rig.Walker({0, -0.5f, 0}, 1000);
+    EnemyUnit* boss = rig.Walker<FireBoss>({0.3f, -0.5f, 0}, 1000);
+    rig.world.Run(TestWorld::Frame);
+    EXPECT_FALSE(common); // ended on the first tick
+    rig.world.Run(0.6f);
+    EXPECT_FALSE(boss->HasLeft());
+    EXPECT_FLOAT_EQ(TowerRig::Health(boss), 1000 - 3 * 2);
+}
+
+TEST(Firewall, HeadshotChanceIsAQuarterOfTheRecordsOnEachTick) {
+    FireRig rig;
+    rig.Fire("FirewallHeadshot", 0, 0, 20);
+    int ended = 0;
+    constexpr int Trials = 400;
+    for (int i = 0; i < Trials; ++i) {
+        Engine::Ref<EnemyUnit> enemy = rig.Walker({0, -0.5f, 0}, 1000);
+        rig.world.Run(TestWorld::Frame); // one tick each
+        if (!enemy || enemy->HasLeft()) {
+            ++ended;
+            continue;
+        }
+        enemy->GetTransform().SetPosition({5, -0.5f, 0});
+        rig.world.Run(TestWorld::Frame);
+    }
+    // 5 % of 400 is 20; the bounds are about four standard deviations.
+    EXPECT_GT(ended, 3);
+    EXPECT_LT(ended, 40);
+}
+
+TEST(Firewall, FloorIsLavaSlowsCommonEnemiesOnEveryTick) {
+    auto lava = std::make_shared<SingleValueTalentData>();
+    lava->TalentValue = 0.5f;
+    OneTalent talent(TalentID::FLOOR_IS_LAVA, lava);
+    FireRig rig(&talent);
+    rig.Fire("Firewall", 8);
+    auto* stun = rig.Walker({0, -0.5f, 0})->GetStunComponent();
+    ASSERT_TRUE(stun);
+    rig.world.Run(0.05f);
+    EXPECT_FLOAT_EQ(stun->SlowRatio, 0.5f);
+    rig.world.Run(0.15f); // the 0.15 s slow has run out before the next tick
+    EXPECT_FLOAT_EQ(stun->SlowRatio, 1);
+    rig.world.Run(0.1f);
+    EXPECT_FLOAT_EQ(stun->SlowRatio, 0.5f);
+}
+
+namespace {
+
+/// Stands in for a firewall tower as the owner that a tile remembers.
+struct OtherTower : IRoadFirewall {
+    void RoadSelfExit(RoadBehavior&) override {}
+};
+
+struct TileRig : FireRig {
+    std::vector<RoadBehavior*> tiles;
+    Engine::SceneObject* tower = world.CreateObject("Tower");
+
+    TileRig() { tower->GetTransform().SetPosition({0, -1, 0}); }
+
+    void Roads(std::initializer_list<glm::vec3> points) {
+        for (glm::vec3 at : points) {
+            auto* tile = world.CreateObject("Road");
+            tile->GetTransform().SetPosition(at);
+            auto* road = tile->AddComponent<RoadBehavior>();
+            road->Construct(*hub);
+            world.CreateObject("Slab", tile)->AddComponent<Engine::MeshRenderer>()->GetMaterial(1);
+            tiles.push_back(road);
+        }
+        RoadCollector collector;
+    }
+    std::vector<RoadBehavior*> Found(int required, std::vector<Engine::Ref<RoadBehavior>> current = {}) {
+        FirewallRoadCollector collector(tower->GetTransform());
+        collector.AddRoadsToIgnite(current, required);
+        std::vector<RoadBehavior*> found;
+        for (auto& road : current)
+            found.push_back(road.Get());
+        return found;
+    }
+};
+
+} // namespace
+
+TEST(FirewallTower, PicksTheNearestFreeTilesWithinReachBorderIncluded) {
+    TileRig rig;
+    rig.Roads({{0, -1, 2.0f}, {2.3f, -1, 0}, {1.0f, -1, 0}, {0, -1, -2.35f}, {2.5f, -1, 0}});
+    auto& t = rig.tiles;
+    EXPECT_EQ(rig.Found(2), (std::vector{t[2], t[0]}));
+    EXPECT_EQ(rig.Found(9), (std::vector{t[2], t[0], t[1], t[3]})); // the one at 2.5 is out of reach
+    // A tile held already is kept and not taken twice; one burning for another tower is never picked.
+    OtherTower other;
+    t[0]->IgniteRoad(&other);
+    EXPECT_EQ(rig.Found(2, {t[2]}), (std::vector{t[2], t[1], t[3]}));
+    FirewallRoadCollector collector(rig.tower->GetTransform());
+    EXPECT_TRUE(collector.HasActiveRoadsNearby());
+    for (RoadBehavior* tile : t)
+        tile->DeactivateRoad();
+    EXPECT_FALSE(collector.HasActiveRoadsNearby());
+    EXPECT_TRUE(rig.Found(2).empty());
+}
+
+TEST(FirewallTower, ItsStorePutsOutTheOldestFireBeyondItsCapacity) {
+    TileRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1}, {-1, -1, 0}});
+    OtherTower owner;
+    FirewallStorage storage(2);
+    EXPECT_EQ(storage.RequiredRoadsAmount(), 2);
+    std::vector<Firewall*> fires;
+    for (RoadBehavior* tile : rig.tiles) {
+        tile->IgniteRoad(&owner);
+        fires.push_back(rig.Fire("Firewall", 8));
+        storage.AddNewFirewallPair(*tile, fires.back());
+    }
+    ASSERT_EQ(storage.AttachedFirewalls().size(), 2u);
+    EXPECT_TRUE(storage.AllRoadsIgnited());
+    EXPECT_EQ(storage.AttachedFirewalls()[0].Road.Get(), rig.tiles[1]);
+    EXPECT_FALSE(fires[0]->Owner().ActiveInHierarchy()); // back in the pool
+    EXPECT_EQ(rig.tiles[0]->CurrentFirewallTower(), nullptr);
+    EXPECT_TRUE(rig.tiles[0]->StateMachine()->InState<Road::IdleRoadState>());
+
+    // A stage that closes a tile takes its fire and leaves the tile to itself.
+    rig.tiles[1]->DeactivateRoad();
+    storage.RoadSelfExit(*rig.tiles[1]);
+    EXPECT_FALSE(fires[1]->Owner().ActiveInHierarchy());
+    EXPECT_EQ(storage.RequiredRoadsAmount(), 1);
+
+    storage.CleanUp();
+    EXPECT_TRUE(storage.AttachedFirewalls().empty());
+    EXPECT_FALSE(fires[2]->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(rig.tiles[2]->StateMachine()->InState<Road::IdleRoadState>());
+}
+
+TEST(Firewall, BreatheFireRollsAQuarterOfItsChanceOnEachTickAndSparesBosses) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss);
+        auto breath = std::make_shared<DurationChanceTalentData>();
+        breath->TriggerChance = 4; // a quarter of it is still above any roll
+        OneTalent talent(TalentID::BREATHE_FIRE, breath);
+        FireRig rig(&talent);
+        rig.Fire("Firewall", 8);
+        boss ? static_cast<EnemyUnit*>(rig.Walker<FireBoss>({0, -0.5f, 0}, 1000)) : rig.Walker({0, -0.5f, 0}, 1000);
+        rig.world.Run(0.6f);
+        EXPECT_EQ(rig.achievements.increased[AchievementID::PLAYING_FIRE], boss ? 0 : 3);
+    }
+}
