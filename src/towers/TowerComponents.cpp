@@ -8,6 +8,9 @@
 #include "infrastructure/services/ITalentService.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "towers/TowerEntity.h"
+#include "towers/chameleon/ChameleonHeadshotComponent.h"
+#include "towers/chameleon/ChameleonStackDamageComponent.h"
+#include "towers/chameleon/ChameleonTower.h"
 #include "towers/components/ColorChangeComponent.h"
 #include "towers/components/DealDamageComponent.h"
 #include "towers/components/DetectComponent.h"
@@ -105,6 +108,38 @@ void SpamControlTower::Describe(Engine::Fields<SpamControlTower>& fields) {
     fields.Base<TowerEntity>();
 }
 
+void ChameleonDamageComponent::Describe(Engine::Fields<ChameleonDamageComponent>& fields) {
+    fields.Base<AttackSpeedDamageComponent>();
+    fields("_tongue", &ChameleonDamageComponent::_tongue);
+    fields("_tongueEndPoint", &ChameleonDamageComponent::_tongueEndPoint);
+    fields("_parentTower", &ChameleonDamageComponent::_parentTower);
+    fields("_shotSound", &ChameleonDamageComponent::_shotSound);
+    fields("_flySpeed", &ChameleonDamageComponent::_flySpeed);
+}
+void ChameleonHeadAnimatorComponent::Describe(Engine::Fields<ChameleonHeadAnimatorComponent>& fields) {
+    fields.Base<TowerAnimComponent>();
+    fields("_headOpen", &ChameleonHeadAnimatorComponent::_headOpen);
+    fields("_partToRotate", &ChameleonHeadAnimatorComponent::_partToRotate);
+    fields("_lEye", &ChameleonHeadAnimatorComponent::_lEye);
+    fields("_rEye", &ChameleonHeadAnimatorComponent::_rEye);
+    fields("_lEyeMinClamp", &ChameleonHeadAnimatorComponent::_lEyeMinClamp);
+    fields("_lEyeMaxClamp", &ChameleonHeadAnimatorComponent::_lEyeMaxClamp);
+    fields("_rEyeMinClamp", &ChameleonHeadAnimatorComponent::_rEyeMinClamp);
+    fields("_rEyeMaxClamp", &ChameleonHeadAnimatorComponent::_rEyeMaxClamp);
+}
+void ChameleonStackDamageComponent::Describe(Engine::Fields<ChameleonStackDamageComponent>& fields) {
+    fields.Base<ChameleonDamageComponent>();
+}
+void ChameleonHeadshotComponent::Describe(Engine::Fields<ChameleonHeadshotComponent>& fields) {
+    fields.Base<ChameleonStackDamageComponent>();
+    fields("_headshotSound", &ChameleonHeadshotComponent::_headshotSound);
+    fields("_eatPoint", &ChameleonHeadshotComponent::_eatPoint);
+}
+void ChameleonTower::Describe(Engine::Fields<ChameleonTower>& fields) {
+    fields.Base<TowerEntity>();
+    fields("_rotationMesh", &ChameleonTower::_rotationMesh);
+}
+
 void RegisterTowerComponents() {
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<TowerEntity>("TowerEntity");
@@ -132,6 +167,11 @@ void RegisterTowerComponents() {
     registry.Register<ModeratorTowerActionComponent>("ModeratorTowerActionComponent");
     registry.Register<ModeratorTowerAnimator>("ModeratorTowerAnimator");
     registry.Register<ModeratorTowerEntity>("ModeratorTowerEntity");
+    registry.Register<ChameleonDamageComponent>("ChameleonDamageComponent");
+    registry.Register<ChameleonHeadAnimatorComponent>("ChameleonHeadAnimatorComponent");
+    registry.Register<ChameleonStackDamageComponent>("ChameleonStackDamageComponent");
+    registry.Register<ChameleonHeadshotComponent>("ChameleonHeadshotComponent");
+    registry.Register<ChameleonTower>("ChameleonTower");
 }
 
 } // namespace Quillmoor
