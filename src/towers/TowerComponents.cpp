@@ -6,9 +6,11 @@
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ITalentService.h"
+#include "infrastructure/services/IUnitFactory.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "towers/TowerEntity.h"
 #include "towers/chameleon/ChameleonHeadshotComponent.h"
+#include "towers/chameleon/ChameleonMetamorphoseComponent.h"
 #include "towers/chameleon/ChameleonStackDamageComponent.h"
 #include "towers/chameleon/ChameleonTower.h"
 #include "towers/components/ColorChangeComponent.h"
@@ -135,6 +137,11 @@ void ChameleonHeadshotComponent::Describe(Engine::Fields<ChameleonHeadshotCompon
     fields("_headshotSound", &ChameleonHeadshotComponent::_headshotSound);
     fields("_eatPoint", &ChameleonHeadshotComponent::_eatPoint);
 }
+void ChameleonMetamorphoseComponent::Describe(Engine::Fields<ChameleonMetamorphoseComponent>& fields) {
+    fields.Base<ChameleonStackDamageComponent>();
+    fields("_metamorphoseSound", &ChameleonMetamorphoseComponent::_metamorphoseSound);
+    fields.Inject(&ChameleonMetamorphoseComponent::Construct);
+}
 void ChameleonTower::Describe(Engine::Fields<ChameleonTower>& fields) {
     fields.Base<TowerEntity>();
     fields("_rotationMesh", &ChameleonTower::_rotationMesh);
@@ -171,6 +178,7 @@ void RegisterTowerComponents() {
     registry.Register<ChameleonHeadAnimatorComponent>("ChameleonHeadAnimatorComponent");
     registry.Register<ChameleonStackDamageComponent>("ChameleonStackDamageComponent");
     registry.Register<ChameleonHeadshotComponent>("ChameleonHeadshotComponent");
+    registry.Register<ChameleonMetamorphoseComponent>("ChameleonMetamorphoseComponent");
     registry.Register<ChameleonTower>("ChameleonTower");
 }
 

@@ -2,7 +2,9 @@
 
 #include "TowerRig.h"
 
+#include "infrastructure/services/IUnitFactory.h"
 #include "towers/chameleon/ChameleonHeadshotComponent.h"
+#include "towers/chameleon/ChameleonMetamorphoseComponent.h"
 #include "towers/chameleon/ChameleonStackDamageComponent.h"
 #include "towers/chameleon/ChameleonTower.h"
 
@@ -99,6 +101,59 @@ TEST(ChameleonHeadshot, SwallowsANonBossWheneverTheChanceCoversTheRollAndNeverAB
         EXPECT_EQ(!ref, row.eaten);
         if (ref)
             EXPECT_LT(TowerRig::Health(enemy), 1000); // the hits themselves still land
+    }
+}
+
+/// Raises a plain enemy of 50 health where it is asked to.
+struct SpideyRaiser : IUnitFactory {
+    TowerRig* rig = nullptr;
+    std::vector<UnitType> asked;
+    std::vector<Engine::Ref<BasicUnit>> raised;
+    Engine::Task<Engine::Ref<BasicUnit>> SpawnEnemy(UnitType type, glm::vec3 position, glm::quat, bool) override {
+        asked.push_back(type);
+        Engine::Ref<BasicUnit> unit = rig->Enemy(position, 50);
+        raised.push_back(unit);
+        co_return unit;
+    }
+    Engine::Task<Engine::Ref<DefenderUnit>> SpawnDefender(UnitType, glm::vec3, glm::quat, Engine::SceneObject*,
+                                                          std::vector<UpgradableStat>) override {
+        co_return Engine::Ref<DefenderUnit>();
+    }
+};
+
+TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss);
+        TowerRig rig;
+        SpideyRaiser raiser;
+        raiser.rig = &rig;
+        rig.container.Bind<IUnitFactory>().FromInstance(raiser);
+        rig.Bind();
+        auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_4");
+        auto* tower = rig.Tower<ChameleonTower>("towers/Chameleon_4", *record);
+        tower->ChangeActiveStateFromVirus(false);
+        auto* tongue = dynamic_cast<ChameleonMetamorphoseComponent*>(tower->Tongue());
+        ASSERT_NE(tongue, nullptr);
+        tongue->InitComponent(0, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // a harmless lick that always turns
+        const glm::vec3 where{1, -0.5f, 4};
+        EnemyUnit* enemy = boss ? rig.Enemy<BossEnemy>(where, 100) : rig.Enemy(where, 100);
+        enemy->Owner().GetComponent<HealthComponent>()->SetCurrentHealth(40);
+        Engine::Ref<EnemyUnit> old = enemy;
+        tongue->UpdateAttack(enemy);
+        tongue->DealDamage();
+        rig.world.Frames(2);
+        if (boss) {
+            EXPECT_TRUE(old);
+            EXPECT_TRUE(raiser.asked.empty());
+            continue;
+        }
+        EXPECT_FALSE(old);
+        ASSERT_EQ(raiser.asked.size(), 1u);
+        EXPECT_EQ(raiser.asked[0], UnitType::Spidey);
+        auto* spidey = dynamic_cast<EnemyUnit*>(raiser.raised.at(0).Get());
+        ASSERT_NE(spidey, nullptr);
+        EXPECT_FLOAT_EQ(TowerRig::Health(spidey), 20);
+        EXPECT_NEAR(glm::distance(spidey->GetTransform().Position(), where), 0, 1e-4f);
     }
 }
 
