@@ -2,8 +2,10 @@
 
 #include "TowerRig.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Transform.h"
 #include "towers/chameleon/ChameleonTower.h"
+#include "units/effects/StunComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,51 @@ TEST(Chameleon, HeadClosesAfterLosingItsTargetWhicheverWayItWasTurned) {
         EXPECT_TRUE(rig.tower->Head()->InDefaultPosition());
         EXPECT_FALSE(rig.tower->Head()->ReturnPending());
     }
+}
+
+} // namespace
+} // namespace Quillmoor
+
+namespace Quillmoor {
+namespace {
+
+/// Answers INTERFERENCE_ON_THE_LINE as bought: a 30 % chance to slow to 0.6 for 2 s.
+struct InterferenceTalent : QuietTalents {
+    InterferenceTalent() {
+        record->TalentValue = 0.6f;
+        record->TriggerChance = 0.3f;
+        record->Duration = 2;
+    }
+    bool HasTalentRecord(TalentID id, std::shared_ptr<TalentStaticData>& out) const override {
+        if (id != TalentID::INTERFERENCE_ON_THE_LINE)
+            return false;
+        out = record;
+        return true;
+    }
+    std::shared_ptr<DurationChanceTalentData> record = std::make_shared<DurationChanceTalentData>();
+};
+
+TEST(Chameleon, InterferenceOnTheLineSlowsAboutAThirdOfTheHits) {
+    InterferenceTalent talent;
+    ChameleonRig rig;
+    rig.tongue->Construct(talent, rig.achievements);
+    rig.tongue->InitComponent(0, 0, DamageType::Physical, 1, 0, 0, rig.counting);
+    rig.tower->ChangeActiveStateFromVirus(false);
+    EnemyUnit* enemy = rig.Enemy({0, 5, 0}, 1000);
+    enemy->Owner().AddComponent<Engine::NavAgent>();
+    auto* stun = enemy->Owner().AddComponent<StunComponent>();
+    enemy->Init();
+    int slowed = 0;
+    constexpr int Hits = 400;
+    for (int hit = 0; hit < Hits; ++hit) {
+        rig.tongue->UpdateAttack(enemy);
+        rig.tongue->DealDamage();
+        if (stun->SlowRatio != 1)
+            ++slowed;
+        EXPECT_TRUE(stun->SlowRatio == 1 || std::fabs(stun->SlowRatio - 0.6f) < 1e-6f);
+        rig.world.Run(2.05f); // each slow ends before the next hit
+    }
+    EXPECT_NEAR(float(slowed) / Hits, 0.3f, 0.07f);
 }
 
 } // namespace
