@@ -6,9 +6,14 @@
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ITalentService.h"
+#include "infrastructure/services/IUnitFactory.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "towers/TowerEntity.h"
 #include "towers/beam/SpamBeamTower.h"
+#include "towers/chameleon/ChameleonHeadshotComponent.h"
+#include "towers/chameleon/ChameleonMetamorphoseComponent.h"
+#include "towers/chameleon/ChameleonStackDamageComponent.h"
+#include "towers/chameleon/ChameleonTower.h"
 #include "towers/components/ColorChangeComponent.h"
 #include "towers/components/DealDamageComponent.h"
 #include "towers/components/DetectComponent.h"
@@ -136,6 +141,42 @@ void Firewall::Describe(Engine::Fields<Firewall>& fields) {
 void FirewallHeadshot::Describe(Engine::Fields<FirewallHeadshot>& fields) {
     fields.Base<Firewall>();
 }
+void ChameleonDamageComponent::Describe(Engine::Fields<ChameleonDamageComponent>& fields) {
+    fields.Base<AttackSpeedDamageComponent>();
+    fields("_tongue", &ChameleonDamageComponent::_tongue);
+    fields("_tongueEndPoint", &ChameleonDamageComponent::_tongueEndPoint);
+    fields("_parentTower", &ChameleonDamageComponent::_parentTower);
+    fields("_shotSound", &ChameleonDamageComponent::_shotSound);
+    fields("_flySpeed", &ChameleonDamageComponent::_flySpeed);
+}
+void ChameleonHeadAnimatorComponent::Describe(Engine::Fields<ChameleonHeadAnimatorComponent>& fields) {
+    fields.Base<TowerAnimComponent>();
+    fields("_headOpen", &ChameleonHeadAnimatorComponent::_headOpen);
+    fields("_partToRotate", &ChameleonHeadAnimatorComponent::_partToRotate);
+    fields("_lEye", &ChameleonHeadAnimatorComponent::_lEye);
+    fields("_rEye", &ChameleonHeadAnimatorComponent::_rEye);
+    fields("_lEyeMinClamp", &ChameleonHeadAnimatorComponent::_lEyeMinClamp);
+    fields("_lEyeMaxClamp", &ChameleonHeadAnimatorComponent::_lEyeMaxClamp);
+    fields("_rEyeMinClamp", &ChameleonHeadAnimatorComponent::_rEyeMinClamp);
+    fields("_rEyeMaxClamp", &ChameleonHeadAnimatorComponent::_rEyeMaxClamp);
+}
+void ChameleonStackDamageComponent::Describe(Engine::Fields<ChameleonStackDamageComponent>& fields) {
+    fields.Base<ChameleonDamageComponent>();
+}
+void ChameleonHeadshotComponent::Describe(Engine::Fields<ChameleonHeadshotComponent>& fields) {
+    fields.Base<ChameleonStackDamageComponent>();
+    fields("_headshotSound", &ChameleonHeadshotComponent::_headshotSound);
+    fields("_eatPoint", &ChameleonHeadshotComponent::_eatPoint);
+}
+void ChameleonMetamorphoseComponent::Describe(Engine::Fields<ChameleonMetamorphoseComponent>& fields) {
+    fields.Base<ChameleonStackDamageComponent>();
+    fields("_metamorphoseSound", &ChameleonMetamorphoseComponent::_metamorphoseSound);
+    fields.Inject(&ChameleonMetamorphoseComponent::Construct);
+}
+void ChameleonTower::Describe(Engine::Fields<ChameleonTower>& fields) {
+    fields.Base<TowerEntity>();
+    fields("_rotationMesh", &ChameleonTower::_rotationMesh);
+}
 
 void RegisterTowerComponents() {
     auto& registry = Engine::ComponentRegistry::Instance();
@@ -169,9 +210,14 @@ void RegisterTowerComponents() {
     registry.Register<SpamBeamControlAnimComponent>("SpamBeamControlAnimComponent");
     registry.Register<SpamBeamBaseTower>("SpamBeamBaseTower");
     registry.Register<SpamBeamTower>("SpamBeamTower");
-}
-registry.Register<Firewall>("Firewall");
-registry.Register<FirewallHeadshot>("FirewallHeadshot");
+    registry.Register<Firewall>("Firewall");
+    registry.Register<FirewallHeadshot>("FirewallHeadshot");
+    registry.Register<ChameleonDamageComponent>("ChameleonDamageComponent");
+    registry.Register<ChameleonHeadAnimatorComponent>("ChameleonHeadAnimatorComponent");
+    registry.Register<ChameleonStackDamageComponent>("ChameleonStackDamageComponent");
+    registry.Register<ChameleonHeadshotComponent>("ChameleonHeadshotComponent");
+    registry.Register<ChameleonMetamorphoseComponent>("ChameleonMetamorphoseComponent");
+    registry.Register<ChameleonTower>("ChameleonTower");
 }
 
 } // namespace Quillmoor
