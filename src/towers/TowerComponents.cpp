@@ -19,6 +19,7 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
 
@@ -132,6 +133,11 @@ void RegisterTowerComponents() {
     registry.Register<ModeratorTowerActionComponent>("ModeratorTowerActionComponent");
     registry.Register<ModeratorTowerAnimator>("ModeratorTowerAnimator");
     registry.Register<ModeratorTowerEntity>("ModeratorTowerEntity");
+    registry.Register<TrashholdDetectComponent>("TrashholdDetectComponent");
+    registry.Register<TrasholdBallisticShootComponent>("TrasholdBallisticShootComponent");
+    registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
+    registry.Register<TrashholdAnimator>("TrashholdAnimator");
+    registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
 }
 
 } // namespace Quillmoor
