@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "infrastructure/data/UpgradableStat.h"
+#include "infrastructure/helpers/DataExtensions.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/trashold/TrasholdTower.h"
 
@@ -179,4 +180,46 @@ TEST(Trashold, ASplashThatKillsDoesNotSkipTheNextUnit) {
     EnemyUnit* next = rig.Unit({5, -1, 5.2f}, 1000);
     shooter->OnTargetHit(ProjectileHitDetails{nullptr, {5, -1, 5}});
     EXPECT_FLOAT_EQ(TowerRig::Health(next), 1000 - splash);
+}
+
+TEST(Trashold, AVolleyThrowsFromEveryFirePointAndWaitsForTheAnimationToRearm) {
+    TrasholdRig rig;
+    auto original = Engine::Template::Parse(R"({ "tag": "Tower",
+        "components": {
+            "TrasholdTowerEntity": {}, "TrashholdDetectComponent": {}, "TrashholdAnimator": {},
+            "TrasholdShootComponent": { "_projectilePrefab": "towers/TrasholdShot", "_animationTime": 0.5,
+                "_firePoints": ["P0", "P1", "P2"] } },
+        "children": [ { "name": "P0" }, { "name": "P1" }, { "name": "P2" } ] })",
+                                            "towers/TrasholdVolleyTest");
+    Engine::SceneObject* object =
+        original->Instantiate(rig.world, Engine::Placement{nullptr, glm::vec3(0, -1, 0), glm::quat(1, 0, 0, 0)},
+                              [&rig](Engine::SceneObject& root) { rig.container.Inject(root); });
+    auto* tower = object->GetComponent<TrasholdTowerEntity>();
+    tower->Init();
+    tower->Construct(*rig.record, {}, rig.sound, false);
+    tower->TowerReady();
+    auto* shooter = tower->Shooter();
+    shooter->InitComponent(10, 0, DamageType::Physical, 0.5f, 0.25f, 1.5f, 0.35f, 1, 0, 1024, rig.sound);
+    shooter->ResetCountdown();
+    EXPECT_FLOAT_EQ(shooter->FireCountdown(), 1); // 2 s, less two shot spacings, less the animation
+    auto thrown = [] { return DataExtensions::GetObjectsInScene<HeavyProjectile>().size(); };
+
+    shooter->ResetCountdown();
+    EnemyUnit* enemy = rig.Enemy(TrasholdRig::At(1.5f), 1000);
+    rig.world.Run(1.2f);
+    EXPECT_EQ(thrown(), 1u);
+    rig.world.Run(0.5f);
+    EXPECT_EQ(thrown(), 3u);
+    EXPECT_TRUE(std::isinf(shooter->FireCountdown())); // nothing more until the animation rearms it
+
+    // A target that dies mid-volley ends it.
+    rig.world.Run(2.0f);
+    shooter->ResetCountdown();
+    const float health = TowerRig::Health(enemy);
+    rig.world.Run(1.1f); // the first of three is on its way
+    ASSERT_EQ(thrown(), 1u);
+    rig.world.Destroy(&enemy->Owner());
+    rig.world.Run(0.6f);
+    EXPECT_LE(thrown(), 1u); // at most the first, still falling; the other two were never thrown
+    EXPECT_LT(health, 1000);
 }
