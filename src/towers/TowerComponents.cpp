@@ -26,6 +26,7 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
 
@@ -218,6 +219,11 @@ void RegisterTowerComponents() {
     registry.Register<ChameleonHeadshotComponent>("ChameleonHeadshotComponent");
     registry.Register<ChameleonMetamorphoseComponent>("ChameleonMetamorphoseComponent");
     registry.Register<ChameleonTower>("ChameleonTower");
+    registry.Register<TrashholdDetectComponent>("TrashholdDetectComponent");
+    registry.Register<TrasholdBallisticShootComponent>("TrasholdBallisticShootComponent");
+    registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
+    registry.Register<TrashholdAnimator>("TrashholdAnimator");
+    registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
 }
 
 } // namespace Quillmoor
