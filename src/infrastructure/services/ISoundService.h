@@ -6,6 +6,7 @@
 #include "infrastructure/data/Enums.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class AudioClip;
@@ -23,6 +24,9 @@ struct SoundClip {
     std::shared_ptr<Engine::AudioClip> Clip;
     SoundType Type = SoundType::Event;
 };
+
+/// One of the clips, drawn by the looks generator so that the pick never changes a game; none for an empty list.
+const SoundClip* AnyClip(const std::vector<SoundClip>& clips);
 
 class ISoundService {
 public:

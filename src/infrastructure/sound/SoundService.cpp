@@ -17,6 +17,12 @@
 
 namespace Quillmoor {
 
+const SoundClip* AnyClip(const std::vector<SoundClip>& clips) {
+    if (clips.empty())
+        return nullptr;
+    return &clips.at(size_t(Engine::Random::Cosmetic().Range(0, int(clips.size()))));
+}
+
 using Engine::Audio;
 using Engine::Decibels;
 

@@ -105,9 +105,8 @@ void HackerBoss::OnMaskRemoved(glm::vec3 position) {
         if (Engine::SceneObject* burst =
                 Engine::Pool::Spawn(_deathParticles, Engine::Placement{nullptr, position, glm::quat(1, 0, 0, 0)}))
             Engine::Pool::Despawn(burst, MaskDeathParticlesLifetime);
-    if (_soundService && !_pixelSounds.empty())
-        _soundService->PlaySound(
-            _pixelSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_pixelSounds.size())))));
+    if (const SoundClip* pixel = AnyClip(_pixelSounds); _soundService && pixel)
+        _soundService->PlaySound(*pixel);
 }
 
 void HackerBoss::KilledInBattle() {

@@ -72,8 +72,8 @@ void DefenderUnit::KilledInBattle() {
     if (!_deathParticles.Empty())
         Engine::Pool::Spawn(_deathParticles, Engine::Placement{nullptr, GetTransform().Position() + _particleOffset,
                                                                glm::quat(1, 0, 0, 0)});
-    if (_soundService && !_dieSounds.empty())
-        _soundService->PlaySound(_dieSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_dieSounds.size())))));
+    if (const SoundClip* die = AnyClip(_dieSounds); _soundService && die)
+        _soundService->PlaySound(*die);
     OnDeath(this, _respawnDelay);
     _currentEAiState = EAiState::Dead;
     GetWorld().Destroy(&Owner());

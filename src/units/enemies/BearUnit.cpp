@@ -32,8 +32,7 @@ void BearUnit::Describe(Engine::Fields<BearUnit>& fields) {
 
 void BearUnit::Init() {
     EnemyUnit::Init();
-    if (!_laserSounds.empty())
-        _laserSound = &_laserSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_laserSounds.size()))));
+    _laserSound = AnyClip(_laserSounds);
     _detectComponent = Owner().GetComponent<BearDetectComponent>();
 }
 

@@ -56,9 +56,8 @@ void CheesyUnit::OnSpawn() {
 }
 
 void CheesyUnit::TryToScare() {
-    if (_soundService && !_abilitySounds.empty())
-        _soundService->PlaySound(
-            _abilitySounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_abilitySounds.size())))));
+    if (const SoundClip* line = AnyClip(_abilitySounds); _soundService && line)
+        _soundService->PlaySound(*line);
     if (!_detectComponent || !_staticData)
         return;
     const std::vector<DefenderUnit*> defenders = _detectComponent->DefenderUnits(); // a copy: scares may change it

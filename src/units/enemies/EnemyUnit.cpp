@@ -109,9 +109,8 @@ void EnemyUnit::KilledInBattle() {
     if (_soundService) {
         if (_dieSound.Clip)
             _soundService->PlaySound(_dieSound);
-        if (!_pixelSounds.empty())
-            _soundService->PlaySound(
-                _pixelSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_pixelSounds.size())))));
+        if (const SoundClip* pixel = AnyClip(_pixelSounds))
+            _soundService->PlaySound(*pixel);
     }
     Leave();
 }

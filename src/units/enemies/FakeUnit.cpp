@@ -38,8 +38,7 @@ void FakeUnit::Describe(Engine::Fields<FakeUnit>& fields) {
 void FakeUnit::Init() {
     EnemyUnit::Init();
     _stealthComponent = Owner().GetComponent<StealthComponent>();
-    if (!_attackSounds.empty())
-        _attackSound = &_attackSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_attackSounds.size()))));
+    _attackSound = AnyClip(_attackSounds);
 }
 
 void FakeUnit::Construct(const BaseUnitStaticData& baseUnitStaticData, ISoundService& soundService) {

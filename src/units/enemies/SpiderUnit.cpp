@@ -30,8 +30,7 @@ void SpiderUnit::Describe(Engine::Fields<SpiderUnit>& fields) {
 
 void SpiderUnit::Init() {
     EnemyUnit::Init();
-    if (!_attackSounds.empty())
-        _attackSound = &_attackSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_attackSounds.size()))));
+    _attackSound = AnyClip(_attackSounds);
 }
 
 void SpiderUnit::Construct(const BaseUnitStaticData& baseUnitStaticData, ISoundService& soundService) {

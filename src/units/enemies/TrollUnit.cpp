@@ -45,8 +45,7 @@ void TrollUnit::InjectDevice(Engine::Device& device) {
 
 void TrollUnit::Init() {
     EnemyUnit::Init();
-    if (!_attackSounds.empty())
-        _attackSound = &_attackSounds.at(size_t(Engine::Random::Cosmetic().Range(0, int(_attackSounds.size()))));
+    _attackSound = AnyClip(_attackSounds);
     _reducePlayerRatingAnimHash = Engine::Animator::StringToHash("ReducePlayerRating");
     _speedAccelerationComponent = Owner().GetComponent<SpeedAccelerationComponent>();
     FindSkill();
