@@ -19,6 +19,8 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/donate/DonutTowerEntity.h"
+#include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
@@ -224,6 +226,8 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<DonutTowerEntity>("DonutTowerEntity");
+    registry.Register<FortuneTower>("FortuneTower");
 }
 
 } // namespace Quillmoor
