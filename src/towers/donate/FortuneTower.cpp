@@ -70,7 +70,7 @@ int FortuneTower::GradeFor(const TowerConfig& drawn, int gradeIndex) {
 }
 
 Engine::Task<void> FortuneTower::CreateTower(TowerNode& currentNode, bool constructWithSound) {
-    const std::shared_ptr<GameStaticData>& root = _staticDataService ? _staticDataService->Data() : nullptr;
+    std::shared_ptr<GameStaticData> root = _staticDataService ? _staticDataService->Data() : nullptr;
     std::vector<TowerConfig> shop;
     if (root && root->ShopTowersData())
         shop = root->ShopTowersData()->TowersInShop;
@@ -92,8 +92,16 @@ Engine::Task<void> FortuneTower::CreateTower(TowerNode& currentNode, bool constr
 Engine::Task<void> FortuneTower::SpawnActualTower(Engine::Ref<FortuneTower> self, ITowerFactory* towerFactory,
                                                   TowerConfig drawn, int gradeIndex, glm::vec3 position,
                                                   Engine::Ref<Engine::SceneObject> parent, bool constructWithSound) {
-    Engine::Ref<TowerEntity> created = co_await towerFactory->SpawnTower(
-        drawn.towerID, gradeIndex, position, glm::quat(1, 0, 0, 0), parent, constructWithSound, nullptr);
+    Engine::Ref<TowerEntity> created;
+    try {
+        created = co_await towerFactory->SpawnTower(drawn.towerID, gradeIndex, position, glm::quat(1, 0, 0, 0), parent,
+                                                    constructWithSound, nullptr);
+    } catch (...) {
+        // The drawn tower could not be made: the wheel goes too rather than stand in for nothing.
+        if (FortuneTower* wheel = self.Get(); wheel && !wheel->Sold())
+            wheel->OnTowerSell();
+        throw;
+    }
     FortuneTower* wheel = self.Get();
     if (!wheel || wheel->Sold()) {
         // The wheel went while its tower was being made: the tower must not stand alone.

@@ -249,13 +249,24 @@ TEST(FortuneTower, IsSafeBeforeItsTowerStandsAndSellsOneThatArrivesTooLate) {
     EXPECT_TRUE(TowerCollector::AliveTowers().empty());
 }
 
-TEST(FortuneTower, AShopOfWheelsAloneIsAConfigurationErrorAndLeavesNoWheel) {
-    WheelRig rig;
-    rig.Shop({TowerID::Fortuna});
-    Engine::Log::ExpectError("could not be built");
-    FortuneTower* wheel = rig.Wheel(0);
-    EXPECT_EQ(wheel, nullptr);
-    rig.world.Frames(1);
-    EXPECT_TRUE(TowerCollector::AliveTowers().empty()) << "the wheel does not stay behind";
-    EXPECT_TRUE(rig.node->CanBeInteracted());
+TEST(FortuneTower, AWheelWhoseTowerCannotBeMadeLeavesNothingOnTheField) {
+    for (bool onlyWheels : {true, false}) {
+        SCOPED_TRACE(onlyWheels ? "a shop of wheels alone: nothing to draw" : "a drawn family the factory cannot make");
+        WheelRig rig;
+        if (onlyWheels) {
+            rig.Shop({TowerID::Fortuna});
+        } else {
+            auto noFamily = std::make_shared<TowerStaticData>();
+            noFamily->GradesStaticData().resize(1); // a grade without its record
+            rig.configs[TowerID::Chameleon] = {noFamily, TowerID::Chameleon};
+            rig.staticData.towers[TowerID::Chameleon] = noFamily;
+            rig.progress.Progress().TowersProgress.Progression().Set(TowerID::Chameleon, TowerProgress(5));
+            rig.Shop({TowerID::Chameleon, TowerID::Fortuna});
+        }
+        Engine::Log::ExpectError("could not be built");
+        EXPECT_EQ(rig.Wheel(0), nullptr);
+        rig.world.Frames(1);
+        EXPECT_TRUE(TowerCollector::AliveTowers().empty()) << "the wheel does not stay behind";
+        EXPECT_TRUE(rig.node->CanBeInteracted());
+    }
 }
