@@ -19,6 +19,8 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/donate/DonutTowerEntity.h"
+#include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
@@ -229,6 +231,8 @@ void RegisterTowerComponents() {
     registry.Register<LightningBolt>("LightningBolt");
     registry.Register<LightningShootComponent>("LightningShootComponent");
     registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
+    registry.Register<DonutTowerEntity>("DonutTowerEntity");
+    registry.Register<FortuneTower>("FortuneTower");
 }
 
 } // namespace Quillmoor
