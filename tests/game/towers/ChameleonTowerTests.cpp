@@ -113,7 +113,7 @@ TEST(Chameleon, TongueLengthStaysBetweenNothingAndItsLimit) {
 }
 
 TEST(Chameleon, HeadClosesAfterLosingItsTargetWhicheverWayItWasTurned) {
-    for (float turn : {40.0f, -40.0f}) {
+    for (float turn : {40.0f, -40.0f, 0.0f}) { // 0: the target stood straight ahead of the head's rest
         SCOPED_TRACE(turn);
         ChameleonRig rig;
         Engine::Transform& head = rig.tower->Owner().Find("Body/Head")->GetTransform();
