@@ -29,7 +29,8 @@ void ChameleonHeadshotComponent::CheckAbilityChance() {
 
 void ChameleonHeadshotComponent::EatCurrentTarget() {
     auto* enemy = dynamic_cast<EnemyUnit*>(_target.Get());
-    if (!enemy || enemy->IsBoss())
+    // An enemy that this very hit killed is still readable until the frame ends, but it is gone.
+    if (!enemy || enemy->HasLeft() || enemy->IsBoss())
         return;
     if (auto* agent = enemy->Agent())
         agent->SetEnabled(false);

@@ -29,13 +29,15 @@ void ChameleonMetamorphoseComponent::CheckAbilityChance() {
     if (Engine::Random::Game().Range(0, 99) >= _abilityChance)
         return;
     auto* enemy = dynamic_cast<EnemyUnit*>(_target.Get());
-    if (enemy && !enemy->IsBoss())
+    // An enemy that this very hit killed is still readable until the frame ends; turning it would raise a
+    // Spidey that dies of its whole health at once and pays a second reward.
+    if (enemy && !enemy->HasLeft() && !enemy->IsBoss())
         DoMetamorphose();
 }
 
 void ChameleonMetamorphoseComponent::DoMetamorphose() {
     auto* enemy = dynamic_cast<EnemyUnit*>(_target.Get());
-    if (!enemy || dynamic_cast<SpiderUnit*>(enemy))
+    if (!enemy || enemy->HasLeft() || dynamic_cast<SpiderUnit*>(enemy))
         return; // a Spidey stays what it is
     const Engine::Transform& transform = enemy->GetTransform();
     RespawnEnemyWithOldParameters(enemy, transform.Position(), transform.Rotation()).Forget();

@@ -2,11 +2,13 @@
 
 #include "TowerRig.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "infrastructure/services/IUnitFactory.h"
 #include "towers/chameleon/ChameleonHeadshotComponent.h"
 #include "towers/chameleon/ChameleonMetamorphoseComponent.h"
 #include "towers/chameleon/ChameleonStackDamageComponent.h"
 #include "towers/chameleon/ChameleonTower.h"
+#include "units/effects/StunComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,33 @@ TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth
         ASSERT_NE(spidey, nullptr);
         EXPECT_FLOAT_EQ(TowerRig::Health(spidey), 20);
         EXPECT_NEAR(glm::distance(spidey->GetTransform().Position(), where), 0, 1e-4f);
+    }
+}
+
+TEST(ChameleonAbilities, AnEnemyKilledByTheLickIsNeitherSwallowedNorTurned) {
+    for (int grade : {3, 4}) {
+        SCOPED_TRACE(grade);
+        TowerRig rig;
+        SpideyRaiser raiser;
+        raiser.rig = &rig;
+        rig.container.Bind<IUnitFactory>().FromInstance(raiser);
+        rig.Bind();
+        auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_" + std::to_string(grade));
+        auto* tower = rig.Tower<ChameleonTower>("towers/Chameleon_" + std::to_string(grade), *record);
+        tower->ChangeActiveStateFromVirus(false);
+        auto* tongue = tower->Tongue();
+        tongue->InitComponent(10, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // every hit would swallow or turn
+        EnemyUnit* enemy = rig.Enemy({1, -0.5f, 4}, 5);
+        enemy->Owner().AddComponent<Engine::NavAgent>();
+        enemy->Owner().AddComponent<StunComponent>();
+        enemy->Init(); // so that a killing hit kills it
+        Engine::SceneObject* field = enemy->Owner().Parent();
+        tongue->UpdateAttack(enemy);
+        tongue->DealDamage(); // 10 against 5: this lick kills
+        EXPECT_TRUE(enemy->HasLeft());
+        EXPECT_EQ(enemy->Owner().Parent(), field); // not pulled into the mouth
+        rig.world.Frames(2);
+        EXPECT_TRUE(raiser.asked.empty()); // no Spidey raised from the dead, so no second reward
     }
 }
 
