@@ -67,10 +67,19 @@ Engine::Task<void> ChameleonMetamorphoseComponent::RespawnEnemyWithOldParameters
 Engine::Task<void> ChameleonMetamorphoseComponent::SpawnNewEnemy(glm::vec3 enemyPosition, glm::quat enemyRotation,
                                                                  UnitPath oldEnemyPath, float oldHealthPercentage,
                                                                  int oldEnemyWaypoint) {
-    if (!_unitFactory)
+    // The old enemy is already gone: its Spidey must get the road and the wounds even when this tower is sold
+    // or upgraded while the Spidey is being made, so the rest is not this component's own task.
+    return RaiseSpidey(_unitFactory, enemyPosition, enemyRotation, std::move(oldEnemyPath), oldHealthPercentage,
+                       oldEnemyWaypoint);
+}
+
+Engine::Task<void> ChameleonMetamorphoseComponent::RaiseSpidey(IUnitFactory* unitFactory, glm::vec3 enemyPosition,
+                                                               glm::quat enemyRotation, UnitPath oldEnemyPath,
+                                                               float oldHealthPercentage, int oldEnemyWaypoint) {
+    if (!unitFactory)
         co_return;
     Engine::Ref<BasicUnit> spawned =
-        co_await _unitFactory->SpawnEnemy(METAMORPHOSE_TO, enemyPosition, enemyRotation, false);
+        co_await unitFactory->SpawnEnemy(METAMORPHOSE_TO, enemyPosition, enemyRotation, false);
     BasicUnit* unit = spawned.Get();
     if (!unit)
         co_return;

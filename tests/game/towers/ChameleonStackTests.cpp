@@ -111,8 +111,11 @@ struct SpideyRaiser : IUnitFactory {
     TowerRig* rig = nullptr;
     std::vector<UnitType> asked;
     std::vector<Engine::Ref<BasicUnit>> raised;
+    bool slow = false; // the template is still loading: the unit comes two frames later
     Engine::Task<Engine::Ref<BasicUnit>> SpawnEnemy(UnitType type, glm::vec3 position, glm::quat, bool) override {
         asked.push_back(type);
+        for (int frame = 0; slow && frame < 2; ++frame)
+            co_await Engine::NextFrame();
         Engine::Ref<BasicUnit> unit = rig->Enemy(position, 50);
         raised.push_back(unit);
         co_return unit;
@@ -124,11 +127,15 @@ struct SpideyRaiser : IUnitFactory {
 };
 
 TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth) {
-    for (bool boss : {false, true}) {
-        SCOPED_TRACE(boss);
+    struct Row {
+        bool boss, towerGoesMeanwhile;
+    };
+    for (Row row : {Row{false, false}, Row{true, false}, Row{false, true}}) {
+        SCOPED_TRACE(row.boss * 10 + row.towerGoesMeanwhile);
         TowerRig rig;
         SpideyRaiser raiser;
         raiser.rig = &rig;
+        raiser.slow = row.towerGoesMeanwhile;
         rig.container.Bind<IUnitFactory>().FromInstance(raiser);
         rig.Bind();
         auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_4");
@@ -138,13 +145,15 @@ TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth
         ASSERT_NE(tongue, nullptr);
         tongue->InitComponent(0, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // a harmless lick that always turns
         const glm::vec3 where{1, -0.5f, 4};
-        EnemyUnit* enemy = boss ? rig.Enemy<BossEnemy>(where, 100) : rig.Enemy(where, 100);
+        EnemyUnit* enemy = row.boss ? rig.Enemy<BossEnemy>(where, 100) : rig.Enemy(where, 100);
         enemy->Owner().GetComponent<HealthComponent>()->SetCurrentHealth(40);
         Engine::Ref<EnemyUnit> old = enemy;
         tongue->UpdateAttack(enemy);
         tongue->DealDamage();
-        rig.world.Frames(2);
-        if (boss) {
+        if (row.towerGoesMeanwhile)
+            rig.world.Destroy(&tower->Owner()); // sold while the Spidey is on its way
+        rig.world.Frames(3);
+        if (row.boss) {
             EXPECT_TRUE(old);
             EXPECT_TRUE(raiser.asked.empty());
             continue;
