@@ -106,6 +106,33 @@ TEST(ChameleonHeadshot, SwallowsANonBossWheneverTheChanceCoversTheRollAndNeverAB
     }
 }
 
+/// Counts the kills of its kind.
+struct CountedEnemy : EnemyUnit {
+    static inline int kills = 0;
+    void KilledInBattle() override {
+        ++kills;
+        EnemyUnit::KilledInBattle();
+    }
+};
+
+TEST(ChameleonHeadshot, AnEnemyInTheMouthStillCountsAsKilledWhenTheTowerGoes) {
+    TowerRig rig;
+    rig.Bind();
+    auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_3");
+    auto* tower = rig.Tower<ChameleonTower>("towers/Chameleon_3", *record);
+    tower->ChangeActiveStateFromVirus(false);
+    tower->Tongue()->InitComponent(10, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // every hit swallows
+    CountedEnemy::kills = 0;
+    Engine::Ref<EnemyUnit> enemy = rig.Enemy<CountedEnemy>({0, 5, 0}, 1000);
+    tower->Tongue()->UpdateAttack(enemy.Get());
+    tower->Tongue()->DealDamage();
+    ASSERT_EQ(enemy->Owner().Parent(), tower->Owner().Find("Body/Head/Jaw"));
+    rig.world.Destroy(&tower->Owner()); // sold before the enemy has shrunk away
+    rig.world.Frames(1);
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(CountedEnemy::kills, 1);
+}
+
 /// Raises a plain enemy of 50 health where it is asked to.
 struct SpideyRaiser : IUnitFactory {
     TowerRig* rig = nullptr;
