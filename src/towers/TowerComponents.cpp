@@ -26,6 +26,8 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/trashold/LightningBolt.h"
+#include "towers/trashold/LightningTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
@@ -224,6 +226,9 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<LightningBolt>("LightningBolt");
+    registry.Register<LightningShootComponent>("LightningShootComponent");
+    registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
 }
 
 } // namespace Quillmoor
