@@ -20,6 +20,8 @@
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
 #include "towers/firewall/Firewall.h"
+#include "towers/firewall/FirewallTower.h"
+#include "towers/firewall/FirewallTowerComponents.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerAnimator.h"
@@ -224,6 +226,10 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<FirewallSpawnComponent>("FirewallSpawnComponent");
+    registry.Register<FirewallAnimationComponent>("FirewallAnimationComponent");
+    registry.Register<BlinkColorChangeComponent>("BlinkColorChangeComponent");
+    registry.Register<FirewallTower>("FirewallTower");
 }
 
 } // namespace Quillmoor
