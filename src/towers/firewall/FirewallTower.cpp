@@ -19,7 +19,6 @@ namespace Quillmoor {
 void FirewallTower::Describe(Engine::Fields<FirewallTower>& fields) {
     fields.Base<TowerEntity>();
     fields("_igniteClips", &FirewallTower::_igniteClips);
-    fields.Action("StartFirewallShooting", &FirewallTower::StartFirewallShooting);
 }
 
 void FirewallTower::Init() {
@@ -72,7 +71,8 @@ void FirewallTower::Unsubscribe() {
 }
 
 void FirewallTower::AutoIgniteRoads() {
-    if (Sold() || !_firewallStorage || _firewallStorage->AllRoadsIgnited())
+    // A tower that a virus holds lights nothing; it fills its places when it is let go.
+    if (Sold() || !Enabled() || !_firewallStorage || _firewallStorage->AllRoadsIgnited())
         return;
     // Tiles kept from before (a virus, an upgrade) that a stage has closed or another fire has taken since are
     // not set alight again; their places are filled like any free one.

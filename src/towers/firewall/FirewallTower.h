@@ -64,7 +64,7 @@ public:
     std::vector<Engine::Ref<RoadBehavior>> GetDataToUpgrade() const;
     void ReceiveUpgradeData(std::vector<Engine::Ref<RoadBehavior>> firewallData);
 
-    /// The run of throws; the end of the tower's opening animation starts it.
+    /// The run of throws; the opening animation starts it through the tower's animation component.
     void StartFirewallShooting();
     void AutoIgniteRoads();
 

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "towers/firewall/Firewall.h"
+#include "towers/firewall/FirewallTower.h"
 #include "world/road/RoadBehavior.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -25,6 +26,7 @@ void FirewallSpawnComponent::Describe(Engine::Fields<FirewallSpawnComponent>& fi
 
 void FirewallAnimationComponent::Describe(Engine::Fields<FirewallAnimationComponent>& fields) {
     fields.Base<TowerAnimComponent>();
+    fields.Action("StartFirewallShooting", &FirewallAnimationComponent::StartFirewallShooting);
 }
 
 void BlinkColorChangeComponent::Describe(Engine::Fields<BlinkColorChangeComponent>& fields) {
@@ -103,6 +105,12 @@ int FirewallAnimationComponent::Close() {
 
 void FirewallAnimationComponent::Init() {
     _anim = Owner().GetComponent<Engine::Animator>();
+}
+
+void FirewallAnimationComponent::StartFirewallShooting() {
+    // The tower itself may be switched off by a virus: its queued throws still fly.
+    if (FirewallTower* tower = Owner().GetComponent<FirewallTower>())
+        tower->StartFirewallShooting();
 }
 
 void FirewallAnimationComponent::StartAnimation() {

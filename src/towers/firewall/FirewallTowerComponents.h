@@ -70,6 +70,8 @@ public:
     void Init();
     void StartAnimation();
     void PlayCloseAnimation();
+    /// The opening animation's event: the tower's run of throws begins.
+    void StartFirewallShooting();
 
 private:
     Engine::Animator* _anim = nullptr; // on the tower's own object

@@ -517,3 +517,26 @@ TEST(FirewallTower, AVirusPutsItsFiresOutAndTheyBurnAgainWhenItLetsGo) {
     EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{before[1], rig.tiles[2]}));
     EXPECT_FALSE(before[0]->IsRoadActive());
 }
+
+TEST(FirewallTower, AVirusThatStrikesWhileTheTowerOpensLetsItsThrowsLandBeforeTheFiresGoOut) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(2);
+    rig.world.Frames(3); // the tiles are alight, the hatch is still opening
+    ASSERT_EQ(tower->WaitingThrows(), 2u);
+    tower->ChangeActiveStateFromVirus(false);
+    rig.world.Run(1.0f);
+    EXPECT_EQ(tower->WaitingThrows(), 0u);
+    EXPECT_TRUE(tower->Storage()->AttachedFirewalls().empty());
+    for (RoadBehavior* tile : rig.tiles)
+        EXPECT_TRUE(BurnRig::Idle(tile));
+
+    // Held by the virus, it lights nothing when the roads change; let go, it burns its tiles again.
+    EventHub::RoadAnimationDone();
+    rig.world.Run(1.0f);
+    for (RoadBehavior* tile : rig.tiles)
+        EXPECT_TRUE(BurnRig::Idle(tile));
+    tower->ChangeActiveStateFromVirus(true);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[0], rig.tiles[1]}));
+}
