@@ -53,9 +53,8 @@ void FirewallRoadCollector::AddRoadsToIgnite(std::vector<Engine::Ref<RoadBehavio
 }
 
 bool FirewallRoadCollector::RoadUnavailable(const RoadBehavior& road) {
-    // A highlight of the roads leaves a burning tile idle for a while: its owner still tells.
     const Road::RoadStateMachine* machine = road.StateMachine();
-    return road.CurrentFirewallTower() || (machine && machine->InState<Road::BurningRoadState>());
+    return machine && machine->InState<Road::BurningRoadState>();
 }
 
 bool FirewallRoadCollector::HasActiveRoadsNearby() const {
