@@ -19,6 +19,8 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/donate/DonutTowerEntity.h"
+#include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
 #include "towers/firewall/FirewallTower.h"
 #include "towers/firewall/FirewallTowerComponents.h"
@@ -28,6 +30,8 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/trashold/LightningBolt.h"
+#include "towers/trashold/LightningTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
@@ -230,6 +234,11 @@ void RegisterTowerComponents() {
     registry.Register<FirewallAnimationComponent>("FirewallAnimationComponent");
     registry.Register<BlinkColorChangeComponent>("BlinkColorChangeComponent");
     registry.Register<FirewallTower>("FirewallTower");
+    registry.Register<LightningBolt>("LightningBolt");
+    registry.Register<LightningShootComponent>("LightningShootComponent");
+    registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
+    registry.Register<DonutTowerEntity>("DonutTowerEntity");
+    registry.Register<FortuneTower>("FortuneTower");
 }
 
 } // namespace Quillmoor
