@@ -22,6 +22,8 @@
 #include "towers/donate/DonutTowerEntity.h"
 #include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
+#include "towers/firewall/FirewallTower.h"
+#include "towers/firewall/FirewallTowerComponents.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerAnimator.h"
@@ -228,6 +230,10 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<FirewallSpawnComponent>("FirewallSpawnComponent");
+    registry.Register<FirewallAnimationComponent>("FirewallAnimationComponent");
+    registry.Register<BlinkColorChangeComponent>("BlinkColorChangeComponent");
+    registry.Register<FirewallTower>("FirewallTower");
     registry.Register<LightningBolt>("LightningBolt");
     registry.Register<LightningShootComponent>("LightningShootComponent");
     registry.Register<LightningTrasholdTower>("LightningTrasholdTower");

@@ -4,6 +4,7 @@
 // icon. The tower factory asks for it before the old tower goes.
 
 #include "towers/TowerEntity.h"
+#include "towers/firewall/FirewallTower.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerEntity.h"
 
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace Quillmoor {
-
-class RoadBehavior;
-
-class FirewallTower : public TowerEntity {
-public:
-    /// The road tiles that this tower's fires cover.
-    virtual std::vector<Engine::Ref<RoadBehavior>> GetDataToUpgrade() const = 0;
-    virtual void ReceiveUpgradeData(std::vector<Engine::Ref<RoadBehavior>> roads) = 0;
-};
 
 struct TotemUpgradeData {
     StatName CurrentStat = StatName::Damage;
