@@ -26,6 +26,9 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/totem/IconChangeComponent.h"
+#include "towers/totem/StatBoostComponent.h"
+#include "towers/totem/TotemTower.h"
 #include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
@@ -224,6 +227,9 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<StatBoostComponent>("StatBoostComponent");
+    registry.Register<IconChangeComponent>("IconChangeComponent");
+    registry.Register<TotemTower>("TotemTower");
 }
 
 } // namespace Quillmoor

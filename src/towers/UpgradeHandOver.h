@@ -6,6 +6,7 @@
 #include "towers/TowerEntity.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerEntity.h"
+#include "towers/totem/TotemTower.h"
 
 #include "infrastructure/data/Enums.h"
 
@@ -24,17 +25,6 @@ public:
     /// The road tiles that this tower's fires cover.
     virtual std::vector<Engine::Ref<RoadBehavior>> GetDataToUpgrade() const = 0;
     virtual void ReceiveUpgradeData(std::vector<Engine::Ref<RoadBehavior>> roads) = 0;
-};
-
-struct TotemUpgradeData {
-    StatName CurrentStat = StatName::Damage;
-    glm::quat IconRotation{1, 0, 0, 0};
-};
-
-class TotemTower : public TowerEntity {
-public:
-    virtual TotemUpgradeData GetDataToUpgrade() const = 0;
-    virtual void ReceiveUpgradeData(TotemUpgradeData data) = 0;
 };
 
 } // namespace Quillmoor
