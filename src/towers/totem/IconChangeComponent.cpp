@@ -92,7 +92,7 @@ void IconChangeComponent::StartSpin() {
         Engine::Tween::LocalRotate(_iconParent, {0, IdleTurn, 0}, _idleAnimationTime, Engine::RotateMode::Euler)
             .SetRelative()
             .SetEase(Engine::Ease::Linear)
-            .SetLoops(-1, Engine::LoopType::Incremental);
+            .SetLoops(-1, Engine::LoopType::Restart); // a full turn ends where it began
 }
 
 void IconChangeComponent::ChangeIcon(StatName statName, std::function<void()> onAnimationDone) {
