@@ -19,6 +19,8 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/donate/DonutTowerEntity.h"
+#include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
@@ -29,6 +31,8 @@
 #include "towers/totem/IconChangeComponent.h"
 #include "towers/totem/StatBoostComponent.h"
 #include "towers/totem/TotemTower.h"
+#include "towers/trashold/LightningBolt.h"
+#include "towers/trashold/LightningTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
@@ -230,6 +234,11 @@ void RegisterTowerComponents() {
     registry.Register<StatBoostComponent>("StatBoostComponent");
     registry.Register<IconChangeComponent>("IconChangeComponent");
     registry.Register<TotemTower>("TotemTower");
+    registry.Register<LightningBolt>("LightningBolt");
+    registry.Register<LightningShootComponent>("LightningShootComponent");
+    registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
+    registry.Register<DonutTowerEntity>("DonutTowerEntity");
+    registry.Register<FortuneTower>("FortuneTower");
 }
 
 } // namespace Quillmoor
