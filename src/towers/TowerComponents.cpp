@@ -30,6 +30,9 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/totem/IconChangeComponent.h"
+#include "towers/totem/StatBoostComponent.h"
+#include "towers/totem/TotemTower.h"
 #include "towers/trashold/LightningBolt.h"
 #include "towers/trashold/LightningTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
@@ -234,6 +237,9 @@ void RegisterTowerComponents() {
     registry.Register<FirewallAnimationComponent>("FirewallAnimationComponent");
     registry.Register<BlinkColorChangeComponent>("BlinkColorChangeComponent");
     registry.Register<FirewallTower>("FirewallTower");
+    registry.Register<StatBoostComponent>("StatBoostComponent");
+    registry.Register<IconChangeComponent>("IconChangeComponent");
+    registry.Register<TotemTower>("TotemTower");
     registry.Register<LightningBolt>("LightningBolt");
     registry.Register<LightningShootComponent>("LightningShootComponent");
     registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
