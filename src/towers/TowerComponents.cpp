@@ -224,6 +224,8 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<FlashComponent>("FlashComponent");
+    registry.Register<SpamBeamAnimatedTower>("SpamBeamAnimatedTower");
 }
 
 } // namespace Quillmoor
