@@ -245,6 +245,8 @@ void RegisterTowerComponents() {
     registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
     registry.Register<DonutTowerEntity>("DonutTowerEntity");
     registry.Register<FortuneTower>("FortuneTower");
+    registry.Register<FlashComponent>("FlashComponent");
+    registry.Register<SpamBeamAnimatedTower>("SpamBeamAnimatedTower");
 }
 
 } // namespace Quillmoor

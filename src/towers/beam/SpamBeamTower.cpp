@@ -1,8 +1,10 @@
 #include "towers/beam/SpamBeamTower.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/FieldsImpl.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -83,6 +85,64 @@ void SpamBeamTower::Tick() {
         StartAttackTarget(target);
     else if (_isShooting)
         StopShooting();
+}
+
+// ---- the opening tower with its flash ----
+
+void SpamBeamAnimatedTower::Describe(Engine::Fields<SpamBeamAnimatedTower>& fields) {
+    fields.Base<SpamBeamBaseTower>();
+}
+
+SpamBeamAnimatedTower::SpamBeamAnimatedTower() : Open(Engine::Animator::StringToHash("Open")) {}
+
+void SpamBeamAnimatedTower::Init() {
+    SpamBeamBaseTower::Init();
+    _animator = Owner().GetComponent<Engine::Animator>();
+}
+
+void SpamBeamAnimatedTower::Construct(PrefabStaticData& staticData, std::vector<UpgradableStat> statsBoost,
+                                      ISoundService& soundService, bool constructWihSound) {
+    SpamBeamBaseTower::Construct(staticData, statsBoost, soundService, constructWihSound);
+    _flashComponent = Owner().GetComponent<FlashComponent>();
+    FlashComponent* flash = _flashComponent.Get();
+    if (!flash)
+        return;
+    auto* record = dynamic_cast<SpamBeamFlashStaticData*>(&staticData);
+    if (!record)
+        throw std::invalid_argument("a beam tower with a flash needs a flash record");
+    if (_updateBehaviourService)
+        flash->Init(*record, *_updateBehaviourService);
+}
+
+void SpamBeamAnimatedTower::SetOpen(bool open) {
+    if (auto* animator = _animator.Get(); animator && animator->HasController())
+        animator->SetBool(Open, open);
+}
+
+void SpamBeamAnimatedTower::Tick() {
+    auto* detector = _detectComponent.Get();
+    if (!detector)
+        return;
+    detector->Tick();
+    if (BasicUnit* target = detector->CurrentUnitTarget()) {
+        StartAttackTarget(target);
+        SetOpen(true);
+    } else if (_isShooting) {
+        StopShooting();
+        SetOpen(false);
+    }
+}
+
+void SpamBeamAnimatedTower::ChangeActiveStateFromVirus(bool active) {
+    SpamBeamBaseTower::ChangeActiveStateFromVirus(active);
+    if (Sold())
+        return;
+    if (auto* flash = _flashComponent.Get()) {
+        if (active)
+            flash->Activate();
+        else
+            flash->DeactivateByVirus();
+    }
 }
 
 // ---- aiming the beam ----

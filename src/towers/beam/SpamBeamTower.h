@@ -1,15 +1,18 @@
 #pragma once
 // The spam-control family's beam grades: instead of bursts of projectiles the tower holds one continuous beam
 // on the closest enemy in range. A moment after a new target is chosen the beam switches on and deals a quarter
-// of the tower's damage four times a second. Without a target the head patrols, looking about.
+// of the tower's damage four times a second. Without a target the head patrols, looking about. The top grade's
+// head opens while it shoots, and its flash sends enemies near it back along their road for a while.
 
 #include "towers/TowerEntity.h"
+#include "towers/beam/FlashComponent.h"
 #include "towers/components/DealDamageComponent.h"
 #include "towers/components/DetectComponent.h"
 #include "towers/components/TowerParts.h"
 #include "towers/spam/SpamControlTower.h"
 #include "units/BasicUnit.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Coroutine.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -143,6 +146,28 @@ class SpamBeamTower : public SpamBeamBaseTower {
 public:
     static void Describe(Engine::Fields<SpamBeamTower>& fields);
     void Tick() override;
+};
+
+/// The beam tower whose head opens while it shoots; with a flash it also sends nearby enemies back now and then.
+class SpamBeamAnimatedTower : public SpamBeamBaseTower {
+public:
+    static void Describe(Engine::Fields<SpamBeamAnimatedTower>& fields);
+    SpamBeamAnimatedTower();
+
+    void Init() override;
+    void Construct(PrefabStaticData& staticData, std::vector<UpgradableStat> statsBoost, ISoundService& soundService,
+                   bool constructWihSound) override;
+    void Tick() override;
+    void ChangeActiveStateFromVirus(bool active) override;
+
+    FlashComponent* Flash() const { return _flashComponent.Get(); }
+
+private:
+    void SetOpen(bool open);
+
+    Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<FlashComponent> _flashComponent;
+    int Open; // the animator's "Open" parameter
 };
 
 } // namespace Quillmoor

@@ -270,7 +270,7 @@ TEST(TowerFactory, BuildsTheGradeWithTheBoughtIncrementsAndFaultsWithoutIt) {
     EXPECT_EQ(tower->Owner().Parent(), &rig.node->Owner());
     EXPECT_EQ(tower->GetTransform().Position(), glm::vec3(1, -1, 2));
 
-    for (int grade : {-1, 3}) {
+    for (int grade : {-1, 5}) {
         auto failed = rig.factory->SpawnTower(TowerID::SpamControl, grade, {}, glm::quat(1, 0, 0, 0), {}, false, {});
         rig.world.Frames(1);
         EXPECT_THROW(failed.Result(), std::out_of_range);
