@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Transform.h"
 #include "infrastructure/data/UpgradableStat.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "towers/components/DetectComponent.h"
@@ -261,4 +262,24 @@ TEST(TrasholdLightning, AimsAtTheClosestEnemyAndFallsIdleWhenNoneIsInRange) {
     rig.world.Frames(3);
     EXPECT_EQ(tower->CurrentState(), LightningTrasholdTower::State::Idle);
     EXPECT_EQ(tower->Detector()->CurrentUnitTarget(), nullptr);
+}
+
+TEST(TrasholdLightning, ABoltThatStartsBesideAWalkingUnitStillCatchesIt) {
+    // A jump between two units that stand almost on top of each other starts the bolt a hair from its target.
+    FamilyRig rig;
+    EnemyUnit* enemy = rig.Enemy({0, -0.5f, 2.0f}, 1000);
+    auto original = Engine::Template::Load("towers/TrasholdBolt");
+    Engine::SceneObject* made =
+        Engine::Pool::Spawn(*original, Engine::Placement{nullptr, glm::vec3(0, -0.5f, 1.98f), glm::quat(1, 0, 0, 0)});
+    auto* bolt = made->GetComponent<LightningBolt>();
+    int hits = 0;
+    bolt->SeekTarget(
+        &enemy->Owner(), [&hits](std::shared_ptr<BoltHitDetails>) { ++hits; }, std::make_shared<BoltHitDetails>());
+    for (int frame = 0; frame < int(1.0f / TestWorld::Frame) && hits == 0; ++frame) {
+        Engine::Transform& at = enemy->Owner().GetTransform();
+        at.SetPosition(at.Position() + glm::vec3(0, 0, 1.5f * TestWorld::Frame)); // a brisk walk away
+        rig.world.Frames(1);
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(FlyingBolts(), 0u);
 }
