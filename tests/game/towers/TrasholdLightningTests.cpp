@@ -1,7 +1,7 @@
 // The threshold family's upper grades: each grade of the bin stands taller than the one below, the volley grade
 // throws a bag from every chute and is rearmed by its own attack animation, and the lightning grade's bolt
 // strikes the closest enemy in full and then jumps, at the splash share, to the closest enemy not yet struck
-// within reach of that first hit.
+// within reach of that first hit. The family's talents reach every grade.
 #include "TowerRig.h"
 
 #include "engine/assets/Assets.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace Quillmoor;
@@ -282,4 +283,54 @@ TEST(TrasholdLightning, ABoltThatStartsBesideAWalkingUnitStillCatchesIt) {
     }
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(FlyingBolts(), 0u);
+}
+
+TEST(TrasholdFamily, ItsTalentsRaiseTheDamageTheSplashShareAndTheStunOfEveryGrade) {
+    FamilyRig rig;
+    auto talent = [](float value) {
+        SingleValueTalentData data;
+        data.TalentValue = value;
+        return data;
+    };
+    for (const char* grade : {"towers/Trashold_0", "towers/Trashold_3"}) {
+        SCOPED_TRACE(grade);
+        auto record = rig.Record<TrasholdStaticData>(grade);
+        const float damage = record->DamageAmount(), ratio = record->AoeDamageRatio();
+        record->ActivateTalent(TalentID::DOUBLE_FILTRATION, talent(0.2f));
+        record->ActivateTalent(TalentID::COLLECTIVE_RESPONSIBILITY, talent(0.15f));
+        record->ActivateTalent(TalentID::STUNNING_SUCCESS, talent(100)); // above any roll
+
+        // Each grade's own shooter, built from the boosted record as the factory builds it.
+        const Quillmoor::AttackDetails* direct = nullptr;
+        const Quillmoor::AttackDetails* splash = nullptr;
+        std::function<void(EnemyUnit*)> hit;
+        if (auto basic = std::dynamic_pointer_cast<BasicTrasholdStaticData>(record)) {
+            auto* shooter = rig.Tower<TrasholdTowerEntity>(grade, *basic)->Shooter();
+            direct = &shooter->AttackDetails();
+            splash = &shooter->AoeAttackDetails();
+            hit = [shooter](EnemyUnit* enemy) {
+                shooter->OnTargetHit(ProjectileHitDetails{enemy->Damageable(), enemy->GetTransform().Position()});
+            };
+        } else {
+            auto lightning = std::dynamic_pointer_cast<LightningTrasholdStaticData>(record);
+            auto* shooter = rig.Tower<LightningTrasholdTower>(grade, *lightning)->Shooter();
+            direct = &shooter->AttackDetails();
+            splash = &shooter->AoeAttackDetails();
+            hit = [shooter](EnemyUnit* enemy) {
+                auto details = std::make_shared<BoltHitDetails>();
+                details->JumpAmount = shooter->JumpAmount();
+                details->Target = enemy;
+                shooter->OnTargetHit(details);
+            };
+        }
+        EXPECT_FLOAT_EQ(direct->DamageAmount, damage * 1.2f);
+        EXPECT_FLOAT_EQ(splash->DamageAmount, damage * 1.2f * (ratio + 0.15f));
+        for (int i = 0; i < 10; ++i) {
+            EnemyUnit* enemy = rig.Walker({8.0f + 3 * float(i), -0.5f, 8.0f});
+            hit(enemy);
+            EXPECT_EQ(enemy->GetStunComponent()->StunRatio, 0);
+        }
+        record->CleanUp();
+        EXPECT_FLOAT_EQ(record->DamageAmount(), damage);
+    }
 }
