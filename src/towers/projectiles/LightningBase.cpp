@@ -9,6 +9,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace Quillmoor {
@@ -43,7 +44,8 @@ void LightningBase::SeekTarget(Engine::SceneObject* targetToShoot) {
         return;
     }
     const glm::vec3 aim = targetToShoot->GetTransform().Position() + _hitTargetOffset;
-    _currentMoveSpeed = _moveTime > 0 ? glm::distance(_cachedTransform->Position(), aim) / _moveTime : 0;
+    const float distance = std::max(glm::distance(_cachedTransform->Position(), aim), MinFlightDistance);
+    _currentMoveSpeed = _moveTime > 0 ? distance / _moveTime : 0;
 }
 
 void LightningBase::OnRiseDone() {

@@ -33,6 +33,9 @@ public:
     Engine::SceneObject* Target() const { return _targetToShoot.Get(); }
 
     static constexpr float RiseHeight = 0.2f; // world units the bolt climbs before it travels
+    // The flight speed is measured as if the target stood at least this far away (world units): a bolt that
+    // starts beside its target would otherwise crawl after a walking unit and never reach it.
+    static constexpr float MinFlightDistance = 0.5f;
 
 protected:
     void OnDisable() override;

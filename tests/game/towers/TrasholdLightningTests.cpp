@@ -1,12 +1,13 @@
 // The threshold family's upper grades: each grade of the bin stands taller than the one below, the volley grade
 // throws a bag from every chute and is rearmed by its own attack animation, and the lightning grade's bolt
 // strikes the closest enemy in full and then jumps, at the splash share, to the closest enemy not yet struck
-// within reach of that first hit.
+// within reach of that first hit. The family's talents reach every grade.
 #include "TowerRig.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Transform.h"
 #include "infrastructure/data/UpgradableStat.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "towers/components/DetectComponent.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace Quillmoor;
@@ -261,4 +263,74 @@ TEST(TrasholdLightning, AimsAtTheClosestEnemyAndFallsIdleWhenNoneIsInRange) {
     rig.world.Frames(3);
     EXPECT_EQ(tower->CurrentState(), LightningTrasholdTower::State::Idle);
     EXPECT_EQ(tower->Detector()->CurrentUnitTarget(), nullptr);
+}
+
+TEST(TrasholdLightning, ABoltThatStartsBesideAWalkingUnitStillCatchesIt) {
+    // A jump between two units that stand almost on top of each other starts the bolt a hair from its target.
+    FamilyRig rig;
+    EnemyUnit* enemy = rig.Enemy({0, -0.5f, 2.0f}, 1000);
+    auto original = Engine::Template::Load("towers/TrasholdBolt");
+    Engine::SceneObject* made =
+        Engine::Pool::Spawn(*original, Engine::Placement{nullptr, glm::vec3(0, -0.5f, 1.98f), glm::quat(1, 0, 0, 0)});
+    auto* bolt = made->GetComponent<LightningBolt>();
+    int hits = 0;
+    bolt->SeekTarget(
+        &enemy->Owner(), [&hits](std::shared_ptr<BoltHitDetails>) { ++hits; }, std::make_shared<BoltHitDetails>());
+    for (int frame = 0; frame < int(1.0f / TestWorld::Frame) && hits == 0; ++frame) {
+        Engine::Transform& at = enemy->Owner().GetTransform();
+        at.SetPosition(at.Position() + glm::vec3(0, 0, 1.5f * TestWorld::Frame)); // a brisk walk away
+        rig.world.Frames(1);
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(FlyingBolts(), 0u);
+}
+
+TEST(TrasholdFamily, ItsTalentsRaiseTheDamageTheSplashShareAndTheStunOfEveryGrade) {
+    FamilyRig rig;
+    auto talent = [](float value) {
+        SingleValueTalentData data;
+        data.TalentValue = value;
+        return data;
+    };
+    for (const char* grade : {"towers/Trashold_0", "towers/Trashold_3"}) {
+        SCOPED_TRACE(grade);
+        auto record = rig.Record<TrasholdStaticData>(grade);
+        const float damage = record->DamageAmount(), ratio = record->AoeDamageRatio();
+        record->ActivateTalent(TalentID::DOUBLE_FILTRATION, talent(0.2f));
+        record->ActivateTalent(TalentID::COLLECTIVE_RESPONSIBILITY, talent(0.15f));
+        record->ActivateTalent(TalentID::STUNNING_SUCCESS, talent(100)); // above any roll
+
+        // Each grade's own shooter, built from the boosted record as the factory builds it.
+        const Quillmoor::AttackDetails* direct = nullptr;
+        const Quillmoor::AttackDetails* splash = nullptr;
+        std::function<void(EnemyUnit*)> hit;
+        if (auto basic = std::dynamic_pointer_cast<BasicTrasholdStaticData>(record)) {
+            auto* shooter = rig.Tower<TrasholdTowerEntity>(grade, *basic)->Shooter();
+            direct = &shooter->AttackDetails();
+            splash = &shooter->AoeAttackDetails();
+            hit = [shooter](EnemyUnit* enemy) {
+                shooter->OnTargetHit(ProjectileHitDetails{enemy->Damageable(), enemy->GetTransform().Position()});
+            };
+        } else {
+            auto lightning = std::dynamic_pointer_cast<LightningTrasholdStaticData>(record);
+            auto* shooter = rig.Tower<LightningTrasholdTower>(grade, *lightning)->Shooter();
+            direct = &shooter->AttackDetails();
+            splash = &shooter->AoeAttackDetails();
+            hit = [shooter](EnemyUnit* enemy) {
+                auto details = std::make_shared<BoltHitDetails>();
+                details->JumpAmount = shooter->JumpAmount();
+                details->Target = enemy;
+                shooter->OnTargetHit(details);
+            };
+        }
+        EXPECT_FLOAT_EQ(direct->DamageAmount, damage * 1.2f);
+        EXPECT_FLOAT_EQ(splash->DamageAmount, damage * 1.2f * (ratio + 0.15f));
+        for (int i = 0; i < 10; ++i) {
+            EnemyUnit* enemy = rig.Walker({8.0f + 3 * float(i), -0.5f, 8.0f});
+            hit(enemy);
+            EXPECT_EQ(enemy->GetStunComponent()->StunRatio, 0);
+        }
+        record->CleanUp();
+        EXPECT_FLOAT_EQ(record->DamageAmount(), damage);
+    }
 }
