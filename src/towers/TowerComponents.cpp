@@ -26,6 +26,8 @@
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/trashold/Landmine.h"
+#include "towers/trashold/LandmineTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
@@ -224,6 +226,9 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<Landmine>("Landmine");
+    registry.Register<LandmineThrowerComponent>("LandmineThrowerComponent");
+    registry.Register<LandmineTrasholdTower>("LandmineTrasholdTower");
 }
 
 } // namespace Quillmoor
