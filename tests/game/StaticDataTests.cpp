@@ -4,6 +4,7 @@
 #include "infrastructure/data/GameStaticData.h"
 #include "infrastructure/data/StaticDataService.h"
 #include "infrastructure/data/StaticRecord.h"
+#include "world/level/LevelRecord.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -269,7 +271,7 @@ TEST_F(Configuration, BadRecordsNameTheirFileAndField) {
 }
 
 TEST(GameConfiguration, TheShippedRootRecordLoads) {
-    RegisterStaticDataRecords();
+    LevelRecord::Register(); // levels are read from their own files
     Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
     RecordingAssets assets;
     ShopProgress progress;
@@ -279,6 +281,27 @@ TEST(GameConfiguration, TheShippedRootRecordLoads) {
     for (const std::string& key : Engine::Assets::List("config/", ".json")) {
         SCOPED_TRACE(key);
         EXPECT_NO_THROW(StaticRecords::Load(key.substr(7, key.size() - 12)));
+    }
+    Engine::Assets::ReleaseAll();
+}
+
+TEST(GameConfiguration, EveryTowerTalentShipsTheKindOfRecordThatItsTowersAskFor) {
+    // A record of the wrong kind reads as bought but empty, and the talent would do nothing in play.
+    LevelRecord::Register(); // levels are read from their own files
+    Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
+    RecordingAssets assets;
+    ShopProgress progress;
+    StaticDataService service(assets, progress);
+    service.Load().Result();
+    const std::vector<TalentID> withChance = {TalentID::FIRE_EYE, TalentID::INTERFERENCE_ON_THE_LINE,
+                                              TalentID::BREATHE_FIRE};
+    for (int id = int(TalentID::BROAD_COVERAGE); id <= int(TalentID::LAUGHTER_DEATH); ++id) {
+        SCOPED_TRACE(id);
+        auto record = service.GetTalentData(TalentID(id));
+        ASSERT_TRUE(record);
+        const bool chance = std::find(withChance.begin(), withChance.end(), TalentID(id)) != withChance.end();
+        EXPECT_TRUE(std::dynamic_pointer_cast<SingleValueTalentData>(record));
+        EXPECT_EQ(std::dynamic_pointer_cast<DurationChanceTalentData>(record) != nullptr, chance);
     }
     Engine::Assets::ReleaseAll();
 }

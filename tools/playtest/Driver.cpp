@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -513,7 +514,10 @@ Json Driver::Set(const Command& c) {
     std::string key = rest.substr(0, space);
     std::string text = space == std::string::npos ? std::string() : rest.substr(rest.find_first_not_of(" \t", space));
     if (!text.empty() && text[0] == '@') {
-        std::ifstream in(text.substr(1), std::ios::binary);
+        std::filesystem::path file = text.substr(1);
+        if (file.is_relative() && !std::filesystem::exists(file) && !_options.scriptFolder.empty())
+            file = std::filesystem::path(_options.scriptFolder) / file; // beside the script
+        std::ifstream in(file, std::ios::binary);
         if (!in)
             return Fail("cannot read " + text.substr(1));
         std::ostringstream bytes;

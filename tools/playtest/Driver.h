@@ -30,6 +30,7 @@ using Json = nlohmann::ordered_json;
 struct DriverOptions {
     Quillmoor::HostOptions host;
     bool render = false;
+    std::string scriptFolder; // where a relative @FILE is looked for when it is not beside the working folder
 };
 
 class Driver {

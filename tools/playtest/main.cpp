@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <new>
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         in = &file;
+        options.scriptFolder = std::filesystem::path(script).parent_path().string();
     }
 
     Playtest::Driver driver(options);
