@@ -19,6 +19,8 @@
 #include "towers/components/DetectComponent.h"
 #include "towers/components/ProjectileShooters.h"
 #include "towers/components/TowerParts.h"
+#include "towers/donate/DonutTowerEntity.h"
+#include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
@@ -28,6 +30,8 @@
 #include "towers/spam/SpamControlTower.h"
 #include "towers/trashold/Landmine.h"
 #include "towers/trashold/LandmineTrasholdTower.h"
+#include "towers/trashold/LightningBolt.h"
+#include "towers/trashold/LightningTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
 
 namespace Quillmoor {
@@ -226,6 +230,11 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<LightningBolt>("LightningBolt");
+    registry.Register<LightningShootComponent>("LightningShootComponent");
+    registry.Register<LightningTrasholdTower>("LightningTrasholdTower");
+    registry.Register<DonutTowerEntity>("DonutTowerEntity");
+    registry.Register<FortuneTower>("FortuneTower");
     registry.Register<Landmine>("Landmine");
     registry.Register<LandmineThrowerComponent>("LandmineThrowerComponent");
     registry.Register<LandmineTrasholdTower>("LandmineTrasholdTower");

@@ -35,10 +35,11 @@ struct ProjectileHitDetails {
 /// What travels with a chain-lightning bolt from one unit to the next.
 class BoltHitDetails {
 public:
-    EnemyUnit* Target = nullptr;
-    Engine::Transform* BoltTransform = nullptr;
-    std::vector<EnemyUnit*> EnemiesAvailableToJump;
-    std::vector<EnemyUnit*> ZappedEnemies;
+    // Units are weak: the details outlive a frame while the bolts of one shot fly, and a struck unit may be gone.
+    Engine::Ref<EnemyUnit> Target;
+    Engine::Transform* BoltTransform = nullptr; // the striking bolt, set just before its hit is reported
+    std::vector<Engine::Ref<EnemyUnit>> EnemiesAvailableToJump;
+    std::vector<Engine::Ref<EnemyUnit>> ZappedEnemies;
     glm::vec3 FirstHitPosition{0};
     int JumpAmount = 0;
 };

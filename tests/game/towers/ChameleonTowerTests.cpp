@@ -3,6 +3,7 @@
 #include "TowerRig.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "towers/chameleon/ChameleonTower.h"
 #include "units/effects/StunComponent.h"
@@ -133,6 +134,31 @@ TEST(Chameleon, HeadClosesAfterLosingItsTargetWhicheverWayItWasTurned) {
         EXPECT_NEAR(std::fmod(jaw.LocalEulerAngles().x + 360, 360.0f), 0, 0.5f);
         EXPECT_TRUE(rig.tower->Head()->InDefaultPosition());
         EXPECT_FALSE(rig.tower->Head()->ReturnPending());
+    }
+}
+
+TEST(Chameleon, EachGradePerchesHigherInTheLooksBudgetWithTheTongueAtItsMouth) {
+    TowerRig rig;
+    float lastHeight = 0;
+    for (int grade = 0; grade < 5; ++grade) {
+        SCOPED_TRACE(grade);
+        const std::string name = "chameleon_" + std::to_string(grade);
+        auto model = Engine::Assets::Load<Engine::Model>("models/towers/" + name + ".json");
+        EXPECT_GE(model->TriangleCount(), 300u);
+        EXPECT_LE(model->TriangleCount(), 1200u);
+        const float height = model->ModelBounds().max.y;
+        EXPECT_GT(height, lastHeight + 0.2f);
+        lastHeight = height;
+
+        // The head and jaw turn about the points where the template puts them, and the tip rests at the mouth's
+        // height, so a taller perch lifts the whole head together.
+        auto made = Engine::Template::Load("towers/Chameleon_" + std::to_string(grade))->Instantiate(rig.world);
+        const glm::vec3 head = made->Find("Body/Head")->GetTransform().LocalPosition();
+        const glm::vec3 jaw = made->Find("Body/Head/Jaw")->GetTransform().LocalPosition();
+        const glm::vec3 tongue = made->Find("Body/Head/Tongue")->GetTransform().LocalPosition();
+        EXPECT_LT(glm::distance(model->FindPart("head")->pivot, head), 1e-5f);
+        EXPECT_LT(glm::distance(model->FindPart("jaw")->pivot, head + jaw), 1e-5f);
+        EXPECT_NEAR(made->Find("TongueTip")->GetTransform().LocalPosition().y, head.y + tongue.y, 1e-5f);
     }
 }
 
