@@ -22,12 +22,17 @@
 #include "towers/donate/DonutTowerEntity.h"
 #include "towers/donate/FortuneTower.h"
 #include "towers/firewall/Firewall.h"
+#include "towers/firewall/FirewallTower.h"
+#include "towers/firewall/FirewallTowerComponents.h"
 #include "towers/moderator/ModeratorSpawnComponent.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerAnimator.h"
 #include "towers/moderator/ModeratorTowerEntity.h"
 #include "towers/projectiles/Projectile.h"
 #include "towers/spam/SpamControlTower.h"
+#include "towers/totem/IconChangeComponent.h"
+#include "towers/totem/StatBoostComponent.h"
+#include "towers/totem/TotemTower.h"
 #include "towers/trashold/Landmine.h"
 #include "towers/trashold/LandmineTrasholdTower.h"
 #include "towers/trashold/LightningBolt.h"
@@ -230,6 +235,13 @@ void RegisterTowerComponents() {
     registry.Register<TrasholdShootComponent>("TrasholdShootComponent");
     registry.Register<TrashholdAnimator>("TrashholdAnimator");
     registry.Register<TrasholdTowerEntity>("TrasholdTowerEntity");
+    registry.Register<FirewallSpawnComponent>("FirewallSpawnComponent");
+    registry.Register<FirewallAnimationComponent>("FirewallAnimationComponent");
+    registry.Register<BlinkColorChangeComponent>("BlinkColorChangeComponent");
+    registry.Register<FirewallTower>("FirewallTower");
+    registry.Register<StatBoostComponent>("StatBoostComponent");
+    registry.Register<IconChangeComponent>("IconChangeComponent");
+    registry.Register<TotemTower>("TotemTower");
     registry.Register<LightningBolt>("LightningBolt");
     registry.Register<LightningShootComponent>("LightningShootComponent");
     registry.Register<LightningTrasholdTower>("LightningTrasholdTower");

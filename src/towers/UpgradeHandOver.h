@@ -1,40 +1,9 @@
 #pragma once
 // What a tower of some families hands to the tower of the same family that replaces it on its node: a firewall
 // its burning road tiles, a moderator its defenders' gathering point, a totem its chosen stat and the turn of its
-// icon. The tower factory asks for it before the old tower goes.
+// icon. The tower factory asks for it before the old tower goes; this header gathers the three families for it.
 
-#include "towers/TowerEntity.h"
+#include "towers/firewall/FirewallTower.h"
 #include "towers/moderator/ModeratorTowerActionComponent.h"
 #include "towers/moderator/ModeratorTowerEntity.h"
-
-#include "infrastructure/data/Enums.h"
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
-#include <optional>
-#include <vector>
-
-namespace Quillmoor {
-
-class RoadBehavior;
-
-class FirewallTower : public TowerEntity {
-public:
-    /// The road tiles that this tower's fires cover.
-    virtual std::vector<Engine::Ref<RoadBehavior>> GetDataToUpgrade() const = 0;
-    virtual void ReceiveUpgradeData(std::vector<Engine::Ref<RoadBehavior>> roads) = 0;
-};
-
-struct TotemUpgradeData {
-    StatName CurrentStat = StatName::Damage;
-    glm::quat IconRotation{1, 0, 0, 0};
-};
-
-class TotemTower : public TowerEntity {
-public:
-    virtual TotemUpgradeData GetDataToUpgrade() const = 0;
-    virtual void ReceiveUpgradeData(TotemUpgradeData data) = 0;
-};
-
-} // namespace Quillmoor
+#include "towers/totem/TotemTower.h"

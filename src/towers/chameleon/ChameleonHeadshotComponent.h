@@ -4,6 +4,8 @@
 
 #include "towers/chameleon/ChameleonStackDamageComponent.h"
 
+#include <vector>
+
 namespace Quillmoor {
 
 class ChameleonHeadshotComponent : public ChameleonStackDamageComponent {
@@ -20,10 +22,14 @@ public:
     void EatCurrentTarget();
     void KillEnemy(EnemyUnit* enemy);
 
+protected:
+    void OnDestroy() override;
+
 private:
     SoundClip _headshotSound;
     Engine::Ref<Engine::SceneObject> _eatPoint;
-    int _abilityChance = 0; // percent
+    int _abilityChance = 0;                          // percent
+    std::vector<Engine::Ref<EnemyUnit>> _swallowing; // enemies in the mouth, shrinking away
 };
 
 } // namespace Quillmoor

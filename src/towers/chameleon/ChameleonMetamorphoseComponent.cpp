@@ -29,13 +29,15 @@ void ChameleonMetamorphoseComponent::CheckAbilityChance() {
     if (Engine::Random::Game().Range(0, 99) >= _abilityChance)
         return;
     auto* enemy = dynamic_cast<EnemyUnit*>(_target.Get());
-    if (enemy && !enemy->IsBoss())
+    // An enemy that this very hit killed is still readable until the frame ends; turning it would raise a
+    // Spidey that dies of its whole health at once and pays a second reward.
+    if (enemy && !enemy->HasLeft() && !enemy->IsBoss())
         DoMetamorphose();
 }
 
 void ChameleonMetamorphoseComponent::DoMetamorphose() {
     auto* enemy = dynamic_cast<EnemyUnit*>(_target.Get());
-    if (!enemy || dynamic_cast<SpiderUnit*>(enemy))
+    if (!enemy || enemy->HasLeft() || dynamic_cast<SpiderUnit*>(enemy))
         return; // a Spidey stays what it is
     const Engine::Transform& transform = enemy->GetTransform();
     RespawnEnemyWithOldParameters(enemy, transform.Position(), transform.Rotation()).Forget();
@@ -65,10 +67,19 @@ Engine::Task<void> ChameleonMetamorphoseComponent::RespawnEnemyWithOldParameters
 Engine::Task<void> ChameleonMetamorphoseComponent::SpawnNewEnemy(glm::vec3 enemyPosition, glm::quat enemyRotation,
                                                                  UnitPath oldEnemyPath, float oldHealthPercentage,
                                                                  int oldEnemyWaypoint) {
-    if (!_unitFactory)
+    // The old enemy is already gone: its Spidey must get the road and the wounds even when this tower is sold
+    // or upgraded while the Spidey is being made, so the rest is not this component's own task.
+    return RaiseSpidey(_unitFactory, enemyPosition, enemyRotation, std::move(oldEnemyPath), oldHealthPercentage,
+                       oldEnemyWaypoint);
+}
+
+Engine::Task<void> ChameleonMetamorphoseComponent::RaiseSpidey(IUnitFactory* unitFactory, glm::vec3 enemyPosition,
+                                                               glm::quat enemyRotation, UnitPath oldEnemyPath,
+                                                               float oldHealthPercentage, int oldEnemyWaypoint) {
+    if (!unitFactory)
         co_return;
     Engine::Ref<BasicUnit> spawned =
-        co_await _unitFactory->SpawnEnemy(METAMORPHOSE_TO, enemyPosition, enemyRotation, false);
+        co_await unitFactory->SpawnEnemy(METAMORPHOSE_TO, enemyPosition, enemyRotation, false);
     BasicUnit* unit = spawned.Get();
     if (!unit)
         co_return;

@@ -33,6 +33,9 @@ public:
                                      float oldHealthPercentage, int oldEnemyWaypoint);
 
 private:
+    static Engine::Task<void> RaiseSpidey(IUnitFactory* unitFactory, glm::vec3 enemyPosition, glm::quat enemyRotation,
+                                          UnitPath oldEnemyPath, float oldHealthPercentage, int oldEnemyWaypoint);
+
     SoundClip _metamorphoseSound;
     IUnitFactory* _unitFactory = nullptr; // services outlive every scene
     int _abilityChance = 0;               // percent

@@ -353,7 +353,8 @@ void ChameleonHeadAnimatorComponent::RotateEyesToDefaultPosition() {
 }
 
 void ChameleonHeadAnimatorComponent::StartReturnHeadRoutine() {
-    if (InDefaultPosition() || _returnHeadRoutine != 0)
+    // A head that never had to turn still has its jaw open, and is closed like any other.
+    if ((InDefaultPosition() && !_jawOpening) || _returnHeadRoutine != 0)
         return;
     _returnHeadRoutine = Engine::RoutineRunner::Id(-1); // pending from here on
     const auto routine = StartCoroutine(ReturnHeadRoutine());

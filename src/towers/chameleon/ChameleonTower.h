@@ -116,7 +116,7 @@ private:
     glm::vec2 _lEyeMinClamp{0}, _lEyeMaxClamp{0}, _rEyeMinClamp{0}, _rEyeMaxClamp{0}; // degrees
     glm::vec3 _rotateDefaultPosition{0}, _defaultRRotation{0}, _defaultLRotation{0};  // degrees
     Engine::RoutineRunner::Id _returnHeadRoutine = 0;
-    bool _jawOpening = false;    // the jaw tween runs towards open
+    bool _jawOpening = false;    // the jaw is open or on its way open
     bool _eyesReturning = false; // the eyes are tweening back to rest, not wandering
     Engine::Tween _headOpenCloseTweener, _headRotateTweener, _rEyeRotationTweener, _lEyeRotationTweener;
 };

@@ -81,7 +81,7 @@ NodeTower TowerOn(const TowerNode& node) {
 
 StatName TotemCurrentStat(const TowerNode& node) {
     auto* totem = dynamic_cast<TotemTower*>(ActingTower(node));
-    return totem ? totem->GetDataToUpgrade().CurrentStat : StatName::Damage;
+    return totem ? totem->CurrentStat : StatName::Damage;
 }
 
 Engine::Ref<Engine::Component> TotemOn(const TowerNode& node) {
@@ -90,12 +90,9 @@ Engine::Ref<Engine::Component> TotemOn(const TowerNode& node) {
 }
 
 void TotemStartBoost(const Engine::Ref<Engine::Component>& totem, StatName stat) {
-    auto* tower = dynamic_cast<TotemTower*>(totem.Get());
-    if (!tower)
-        return;
-    TotemUpgradeData data = tower->GetDataToUpgrade();
-    data.CurrentStat = stat;
-    tower->ReceiveUpgradeData(data);
+    // A choice made after the totem went does nothing.
+    if (auto* tower = dynamic_cast<TotemTower*>(totem.Get()))
+        tower->StartBoostEffectChange(stat);
 }
 
 bool IsFirewallGrade(const TowerStaticData* tower, int gradeIndex) {

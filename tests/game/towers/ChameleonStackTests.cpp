@@ -2,11 +2,13 @@
 
 #include "TowerRig.h"
 
+#include "engine/navigation/NavAgent.h"
 #include "infrastructure/services/IUnitFactory.h"
 #include "towers/chameleon/ChameleonHeadshotComponent.h"
 #include "towers/chameleon/ChameleonMetamorphoseComponent.h"
 #include "towers/chameleon/ChameleonStackDamageComponent.h"
 #include "towers/chameleon/ChameleonTower.h"
+#include "units/effects/StunComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -104,13 +106,43 @@ TEST(ChameleonHeadshot, SwallowsANonBossWheneverTheChanceCoversTheRollAndNeverAB
     }
 }
 
+/// Counts the kills of its kind.
+struct CountedEnemy : EnemyUnit {
+    static inline int kills = 0;
+    void KilledInBattle() override {
+        ++kills;
+        EnemyUnit::KilledInBattle();
+    }
+};
+
+TEST(ChameleonHeadshot, AnEnemyInTheMouthStillCountsAsKilledWhenTheTowerGoes) {
+    TowerRig rig;
+    rig.Bind();
+    auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_3");
+    auto* tower = rig.Tower<ChameleonTower>("towers/Chameleon_3", *record);
+    tower->ChangeActiveStateFromVirus(false);
+    tower->Tongue()->InitComponent(10, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // every hit swallows
+    CountedEnemy::kills = 0;
+    Engine::Ref<EnemyUnit> enemy = rig.Enemy<CountedEnemy>({0, 5, 0}, 1000);
+    tower->Tongue()->UpdateAttack(enemy.Get());
+    tower->Tongue()->DealDamage();
+    ASSERT_EQ(enemy->Owner().Parent(), tower->Owner().Find("Body/Head/Jaw"));
+    rig.world.Destroy(&tower->Owner()); // sold before the enemy has shrunk away
+    rig.world.Frames(1);
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(CountedEnemy::kills, 1);
+}
+
 /// Raises a plain enemy of 50 health where it is asked to.
 struct SpideyRaiser : IUnitFactory {
     TowerRig* rig = nullptr;
     std::vector<UnitType> asked;
     std::vector<Engine::Ref<BasicUnit>> raised;
+    bool slow = false; // the template is still loading: the unit comes two frames later
     Engine::Task<Engine::Ref<BasicUnit>> SpawnEnemy(UnitType type, glm::vec3 position, glm::quat, bool) override {
         asked.push_back(type);
+        for (int frame = 0; slow && frame < 2; ++frame)
+            co_await Engine::NextFrame();
         Engine::Ref<BasicUnit> unit = rig->Enemy(position, 50);
         raised.push_back(unit);
         co_return unit;
@@ -122,11 +154,15 @@ struct SpideyRaiser : IUnitFactory {
 };
 
 TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth) {
-    for (bool boss : {false, true}) {
-        SCOPED_TRACE(boss);
+    struct Row {
+        bool boss, towerGoesMeanwhile;
+    };
+    for (Row row : {Row{false, false}, Row{true, false}, Row{false, true}}) {
+        SCOPED_TRACE(row.boss * 10 + row.towerGoesMeanwhile);
         TowerRig rig;
         SpideyRaiser raiser;
         raiser.rig = &rig;
+        raiser.slow = row.towerGoesMeanwhile;
         rig.container.Bind<IUnitFactory>().FromInstance(raiser);
         rig.Bind();
         auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_4");
@@ -136,13 +172,15 @@ TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth
         ASSERT_NE(tongue, nullptr);
         tongue->InitComponent(0, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // a harmless lick that always turns
         const glm::vec3 where{1, -0.5f, 4};
-        EnemyUnit* enemy = boss ? rig.Enemy<BossEnemy>(where, 100) : rig.Enemy(where, 100);
+        EnemyUnit* enemy = row.boss ? rig.Enemy<BossEnemy>(where, 100) : rig.Enemy(where, 100);
         enemy->Owner().GetComponent<HealthComponent>()->SetCurrentHealth(40);
         Engine::Ref<EnemyUnit> old = enemy;
         tongue->UpdateAttack(enemy);
         tongue->DealDamage();
-        rig.world.Frames(2);
-        if (boss) {
+        if (row.towerGoesMeanwhile)
+            rig.world.Destroy(&tower->Owner()); // sold while the Spidey is on its way
+        rig.world.Frames(3);
+        if (row.boss) {
             EXPECT_TRUE(old);
             EXPECT_TRUE(raiser.asked.empty());
             continue;
@@ -154,6 +192,33 @@ TEST(ChameleonMetamorphose, TurnsANonBossIntoASpideyWithTheSameShareOfLostHealth
         ASSERT_NE(spidey, nullptr);
         EXPECT_FLOAT_EQ(TowerRig::Health(spidey), 20);
         EXPECT_NEAR(glm::distance(spidey->GetTransform().Position(), where), 0, 1e-4f);
+    }
+}
+
+TEST(ChameleonAbilities, AnEnemyKilledByTheLickIsNeitherSwallowedNorTurned) {
+    for (int grade : {3, 4}) {
+        SCOPED_TRACE(grade);
+        TowerRig rig;
+        SpideyRaiser raiser;
+        raiser.rig = &rig;
+        rig.container.Bind<IUnitFactory>().FromInstance(raiser);
+        rig.Bind();
+        auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_" + std::to_string(grade));
+        auto* tower = rig.Tower<ChameleonTower>("towers/Chameleon_" + std::to_string(grade), *record);
+        tower->ChangeActiveStateFromVirus(false);
+        auto* tongue = tower->Tongue();
+        tongue->InitComponent(10, 0, DamageType::Physical, 1, 99, 0.1f, rig.sound); // every hit would swallow or turn
+        EnemyUnit* enemy = rig.Enemy({1, -0.5f, 4}, 5);
+        enemy->Owner().AddComponent<Engine::NavAgent>();
+        enemy->Owner().AddComponent<StunComponent>();
+        enemy->Init(); // so that a killing hit kills it
+        Engine::SceneObject* field = enemy->Owner().Parent();
+        tongue->UpdateAttack(enemy);
+        tongue->DealDamage(); // 10 against 5: this lick kills
+        EXPECT_TRUE(enemy->HasLeft());
+        EXPECT_EQ(enemy->Owner().Parent(), field); // not pulled into the mouth
+        rig.world.Frames(2);
+        EXPECT_TRUE(raiser.asked.empty()); // no Spidey raised from the dead, so no second reward
     }
 }
 

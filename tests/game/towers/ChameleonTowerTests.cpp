@@ -3,10 +3,14 @@
 #include "TowerRig.h"
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
+#include "infrastructure/services/IUnitFactory.h"
 #include "towers/chameleon/ChameleonTower.h"
 #include "units/effects/StunComponent.h"
+#include "world/road/RoadBehavior.h"
+#include "world/road/RoadCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,43 @@ TEST(Chameleon, ATargetGoneInFlightCostsASoundAndACooldownButNoHit) {
     }
 }
 
+/// For the transforming grade, which asks for a unit factory; nothing here is transformed.
+struct NoUnits : IUnitFactory {
+    Engine::Task<Engine::Ref<BasicUnit>> SpawnEnemy(UnitType, glm::vec3, glm::quat, bool) override {
+        co_return Engine::Ref<BasicUnit>();
+    }
+    Engine::Task<Engine::Ref<DefenderUnit>> SpawnDefender(UnitType, glm::vec3, glm::quat, Engine::SceneObject*,
+                                                          std::vector<UpgradableStat>) override {
+        co_return Engine::Ref<DefenderUnit>();
+    }
+};
+
+TEST(Chameleon, TurnsToItsRoadWithTheTongueTipRestingAtItsMouth) {
+    for (int grade = 0; grade < 5; ++grade) {
+        for (glm::vec3 road : {glm::vec3(1.5f, -1, 0), glm::vec3(0, -1, -1.5f), glm::vec3(-1.5f, -1, 0)}) {
+            SCOPED_TRACE(grade * 100 + road.x * 10 + road.z);
+            TowerRig rig;
+            NoUnits units;
+            rig.container.Bind<IUnitFactory>().FromInstance(units);
+            rig.Bind();
+            auto* tile = rig.world.CreateObject("Road");
+            tile->GetTransform().SetPosition(road);
+            tile->AddComponent<RoadBehavior>()->Construct(*rig.hub);
+            rig.world.CreateObject("Slab", tile)->AddComponent<Engine::MeshRenderer>()->GetMaterial(1);
+            RoadCollector collector;
+            auto record = rig.Record<ChameleonBaseStaticData>("towers/Chameleon_" + std::to_string(grade));
+            auto* tower = rig.Tower<ChameleonTower>("towers/Chameleon_" + std::to_string(grade), *record);
+
+            const glm::vec3 mouth = tower->Owner().Find("Body/Head/Tongue")->GetTransform().Position();
+            const glm::vec3 tip = tower->Owner().Find("TongueTip")->GetTransform().Position();
+            const auto flat = [](glm::vec3 v) { return glm::vec2(v.x, v.z); };
+            EXPECT_LT(glm::distance(flat(mouth), flat(road)),
+                      glm::distance(flat(tower->GetTransform().Position()), flat(road)));
+            EXPECT_LT(glm::distance(tip, mouth), 0.2f);
+        }
+    }
+}
+
 TEST(Chameleon, TongueLengthStaysBetweenNothingAndItsLimit) {
     ChameleonRig rig;
     rig.tongue->IncreaseTongueSize(1000);
@@ -114,7 +155,7 @@ TEST(Chameleon, TongueLengthStaysBetweenNothingAndItsLimit) {
 }
 
 TEST(Chameleon, HeadClosesAfterLosingItsTargetWhicheverWayItWasTurned) {
-    for (float turn : {40.0f, -40.0f}) {
+    for (float turn : {40.0f, -40.0f, 0.0f}) { // 0: the target stood straight ahead of the head's rest
         SCOPED_TRACE(turn);
         ChameleonRig rig;
         Engine::Transform& head = rig.tower->Owner().Find("Body/Head")->GetTransform();

@@ -1,11 +1,17 @@
 // Fires on the road: who stands close enough to burn, how often and how hard a fire ticks, the lava talent and
-// the hottest grade's outright kills; and the firewall tower's choice of tiles and its store of fires.
+// the hottest grade's outright kills; and the firewall tower: its choice of tiles, its store of fires, the
+// player's choice, the blinking, and what a sale, an upgrade, a closed road and a virus do to its fires.
 #include "TowerRig.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "infrastructure/data/MetaStaticData.h"
+#include "infrastructure/factories/TowerFactory.h"
 #include "towers/firewall/Firewall.h"
+#include "towers/firewall/FirewallTower.h"
+#include "towers/firewall/FirewallTowerComponents.h"
 #include "towers/firewall/FirewallTowerParts.h"
 #include "units/effects/StunComponent.h"
 #include "units/enemies/SpiderUnit.h"
@@ -267,4 +273,270 @@ TEST(Firewall, BreatheFireRollsAQuarterOfItsChanceOnEachTickAndSparesBosses) {
         rig.world.Run(0.6f);
         EXPECT_EQ(rig.achievements.increased[AchievementID::PLAYING_FIRE], boss ? 0 : 3);
     }
+}
+
+namespace {
+
+/// Firewall towers of the game's grades over a few road tiles.
+struct BurnRig : TileRig {
+    std::vector<std::shared_ptr<FirewallStaticData>> records;
+
+    FirewallTower* Build(int grade, glm::vec3 position = {0, -1, 0}) {
+        records.push_back(Record<FirewallStaticData>("towers/Firewall_" + std::to_string(grade)));
+        return Tower<FirewallTower>("towers/Firewall_" + std::to_string(grade), *records.back(), {}, position);
+    }
+    /// The tower as the factory makes the next grade over an old one.
+    FirewallTower* Upgrade(FirewallTower& old, int grade) {
+        records.push_back(Record<FirewallStaticData>("towers/Firewall_" + std::to_string(grade)));
+        auto original = Engine::Template::Load("towers/Firewall_" + std::to_string(grade));
+        Engine::SceneObject* object =
+            original->Instantiate(world, Engine::Placement{nullptr, old.GetTransform().Position(), {}},
+                                  [this](Engine::SceneObject& root) { container.Inject(root); });
+        auto* tower = object->GetComponent<FirewallTower>();
+        tower->Init();
+        tower->Construct(*records.back(), {}, sound, false);
+        TowerFactory::HandOver(old, *tower);
+        tower->TowerReady();
+        return tower;
+    }
+    static std::vector<RoadBehavior*> Burning(const FirewallTower& tower) {
+        std::vector<RoadBehavior*> roads;
+        for (const AttachedFirewall& pair : tower.Storage()->AttachedFirewalls())
+            roads.push_back(pair.Road.Get());
+        return roads;
+    }
+    static bool Idle(const RoadBehavior* tile) {
+        return !tile->CurrentFirewallTower() && tile->StateMachine()->InState<Road::IdleRoadState>();
+    }
+};
+
+} // namespace
+
+TEST(FirewallTower, EveryGradeLightsAsManyTilesAsItsRecordAllowsWithItsKindOfFire) {
+    float lastHeight = 0;
+    for (int grade = 0; grade < 5; ++grade) {
+        SCOPED_TRACE(grade);
+        BurnRig rig;
+        // Each grade stands taller than the one below, with one part more.
+        auto model = Engine::Assets::Load<Engine::Model>("models/towers/firewall_" + std::to_string(grade) + ".json");
+        EXPECT_GE(model->TriangleCount(), 300u);
+        EXPECT_LE(model->TriangleCount(), 1200u);
+        EXPECT_EQ(model->parts.size(), size_t(grade + 3));
+        const Engine::Bounds bounds = model->ModelBounds();
+        EXPECT_GT(bounds.max.y, lastHeight + 0.1f);
+        EXPECT_LE(std::max({-bounds.min.x, bounds.max.x, -bounds.min.z, bounds.max.z}), 0.8f);
+        lastHeight = bounds.max.y;
+
+        rig.Roads({{1, -1, 0}, {0, -1, 1}, {-1, -1, 0}, {0, -1, -1}});
+        FirewallTower* tower = rig.Build(grade);
+        rig.world.Run(1.5f);
+        const int capacity = rig.records.back()->NumberOfRoadsCanBurn();
+        ASSERT_EQ(int(tower->Storage()->AttachedFirewalls().size()), capacity);
+        for (const AttachedFirewall& pair : tower->Storage()->AttachedFirewalls()) {
+            EXPECT_EQ(pair.Road->CurrentFirewallTower(), tower);
+            Firewall* fire = pair.Fire.Get();
+            ASSERT_TRUE(fire);
+            EXPECT_EQ(dynamic_cast<FirewallHeadshot*>(fire) != nullptr, grade == 4);
+            // Landed on its tile, with a quarter of the grade's damage a tick.
+            const glm::vec3 offset = fire->GetTransform().Position() - pair.Road->GetTransform().Position();
+            EXPECT_LT(glm::length(offset), 1e-3f);
+            EXPECT_FLOAT_EQ(fire->TickAttack().DamageAmount, rig.records.back()->DamageAmount() / 4);
+        }
+        EXPECT_FALSE(tower->IsOpen());
+        EXPECT_EQ(tower->SpawnComponent()->ThrowsInFlight(), 0u);
+    }
+}
+
+TEST(FirewallTower, ANewTowerBurnsTheNearestFreeTilesAndBurnsWhoeverWalksOverThem) {
+    BurnRig rig;
+    rig.Roads({{0, -1, 2.3f}, {2.0f, -1, 0}, {1.0f, -1, 0}});
+    FirewallTower* tower = rig.Build(2); // two places
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[2], rig.tiles[1]}));
+    EXPECT_TRUE(BurnRig::Idle(rig.tiles[0]));
+    EnemyUnit* walker = rig.Walker({1.0f, -0.6f, 0.2f}, 100);
+    rig.world.Run(0.6f);
+    // Three ticks of a quarter each; a crit only adds.
+    EXPECT_LE(TowerRig::Health(walker), 100 - 3 * rig.records.back()->DamageAmount() / 4 + 1e-3f);
+}
+
+TEST(FirewallTower, ThePlayersTilesPutOutTheOldestFiresAndTakenOrUnlitTilesAreRefused) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}, {0, -1, -2}, {-1.5f, -1, 1.5f}});
+    auto& t = rig.tiles;
+    FirewallTower* tower = rig.Build(2);
+    rig.world.Run(1.5f);
+    ASSERT_EQ(BurnRig::Burning(*tower), (std::vector{t[0], t[1]}));
+    OtherTower other;
+    t[4]->IgniteRoad(&other);
+
+    for (RoadBehavior* tile : t)
+        tile->HighlightRoad(true);
+    rig.world.Frames(2);
+    EXPECT_EQ(tower->TowerAction(nullptr, {}), 0);
+    EXPECT_EQ(tower->TowerAction(t[4], {}), 0); // another tower's
+    EXPECT_EQ(tower->TowerAction(t[0], {}), 0); // its own
+    t[3]->HighlightRoad(false);
+    rig.world.Frames(2);
+    EXPECT_EQ(tower->TowerAction(t[3], {}), 0); // not lit for the choice
+    t[3]->HighlightRoad(true);
+    rig.world.Frames(2);
+    EXPECT_EQ(tower->TowerAction(t[2], {}), 1);
+    EXPECT_EQ(tower->TowerAction(t[3], {}), 2); // the second of two completes the choice
+    tower->StopAction();
+    for (RoadBehavior* tile : t)
+        tile->HighlightRoad(false);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{t[2], t[3]}));
+    EXPECT_TRUE(BurnRig::Idle(t[0]));
+    EXPECT_TRUE(BurnRig::Idle(t[1]));
+    EXPECT_EQ(t[4]->CurrentFirewallTower(), &other);
+}
+
+TEST(FirewallTower, AClosedTileLosesItsFireAtOnceAndTheNextRoadAnimationLightsTheNearestFreeOne) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 2}, {-1.5f, -1, 0}});
+    FirewallTower* tower = rig.Build(0); // one place
+    rig.world.Run(1.5f);
+    ASSERT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[0]}));
+    Firewall* fire = tower->Storage()->AttachedFirewalls()[0].Fire.Get();
+    rig.tiles[0]->DeactivateRoad();
+    EXPECT_FALSE(fire->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(BurnRig::Burning(*tower).empty());
+    EventHub::RoadAnimationDone();
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[2]}));
+}
+
+TEST(FirewallTower, BlinksWhileAPlaceIsFreeAndARoadIsNearAndShowsItsColoursWhenAllBurn) {
+    {
+        BurnRig rig;
+        rig.Roads({{1, -1, 0}});
+        FirewallTower* tower = rig.Build(2); // two places, one tile
+        auto* renderer = tower->Owner().GetComponentInChildren<Engine::MeshRenderer>();
+        const glm::vec4 own = renderer->Color();
+        rig.world.Run(1.5f);
+        BlinkColorChangeComponent* tint = tower->ColorChange();
+        ASSERT_TRUE(tint);
+        EXPECT_TRUE(tint->IsBlinking());
+        EXPECT_FLOAT_EQ(tint->BlinkingDuration(), 0.7f);
+        // Back to its own colour once every 0.7 s, and dark in between.
+        std::vector<int> lightFrom;
+        bool light = true, dark = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            rig.world.Frames(1);
+            const bool nowLight = glm::length(renderer->Color() - own) < 1e-3f;
+            dark = dark || !nowLight;
+            if (nowLight && !light)
+                lightFrom.push_back(frame);
+            light = nowLight;
+        }
+        EXPECT_TRUE(dark);
+        ASSERT_GE(lightFrom.size(), 2u);
+        for (size_t i = 1; i < lightFrom.size(); ++i)
+            EXPECT_NEAR((lightFrom[i] - lightFrom[i - 1]) * TestWorld::Frame, 0.7f, 0.05f);
+
+        // A second tile in reach fills the free place at the next pass: the pulse stops.
+        rig.Roads({{-1, -1, 0}});
+        EventHub::RoadAnimationDone();
+        rig.world.Run(1.5f);
+        EXPECT_EQ(tower->Storage()->AttachedFirewalls().size(), 2u);
+        EXPECT_FALSE(tint->IsBlinking());
+    }
+    // With nothing in reach a free place does not blink either.
+    BurnRig lonely;
+    FirewallTower* alone = lonely.Build(0);
+    lonely.world.Run(1.5f);
+    EXPECT_FALSE(alone->ColorChange()->IsBlinking());
+}
+
+TEST(FirewallTower, SellingPutsOutEveryTileAlsoThoseNotYetThrownAt) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(0);
+    rig.world.Run(1.5f);
+    Firewall* fire = tower->Storage()->AttachedFirewalls()[0].Fire.Get();
+    // A chosen tile is alight at once; its throw waits for the tower to open.
+    rig.tiles[2]->HighlightRoad(true);
+    rig.world.Frames(2);
+    EXPECT_EQ(tower->TowerAction(rig.tiles[2], {}), 2);
+    EXPECT_EQ(rig.tiles[2]->CurrentFirewallTower(), tower);
+    EXPECT_EQ(tower->WaitingThrows(), 1u);
+    rig.tiles[2]->HighlightRoad(false);
+    tower->OnTowerSell();
+    rig.world.Frames(2);
+    for (RoadBehavior* tile : rig.tiles)
+        EXPECT_TRUE(BurnRig::Idle(tile));
+    EXPECT_FALSE(fire->Owner().ActiveInHierarchy());
+}
+
+TEST(FirewallTower, AnUpgradeKeepsItsTilesBurningAndALargerGradeAddsTheNearestFreeOnes) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(1);
+    rig.world.Run(1.5f);
+    // The player has moved the fire to the far tile.
+    rig.tiles[2]->HighlightRoad(true);
+    rig.world.Frames(2);
+    ASSERT_EQ(tower->TowerAction(rig.tiles[2], {}), 2);
+    tower->StopAction();
+    rig.tiles[2]->HighlightRoad(false);
+    rig.world.Run(1.5f);
+    ASSERT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[2]}));
+
+    FirewallTower* next = rig.Upgrade(*tower, 2);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*next), (std::vector{rig.tiles[2], rig.tiles[0]}));
+    for (const AttachedFirewall& pair : next->Storage()->AttachedFirewalls())
+        EXPECT_EQ(pair.Road->CurrentFirewallTower(), next);
+    EXPECT_TRUE(BurnRig::Idle(rig.tiles[1]));
+}
+
+TEST(FirewallTower, AVirusPutsItsFiresOutAndTheyBurnAgainWhenItLetsGo) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(2);
+    rig.world.Run(1.5f);
+    const std::vector<RoadBehavior*> before = BurnRig::Burning(*tower);
+    ASSERT_EQ(before.size(), 2u);
+    tower->ChangeActiveStateFromVirus(false);
+    rig.world.Frames(2);
+    EXPECT_TRUE(tower->Storage()->AttachedFirewalls().empty());
+    for (RoadBehavior* tile : rig.tiles)
+        EXPECT_TRUE(BurnRig::Idle(tile));
+    tower->ChangeActiveStateFromVirus(true);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), before);
+
+    // A tile closed while the virus held the tower is not lit again: the nearest free one is.
+    tower->ChangeActiveStateFromVirus(false);
+    rig.world.Frames(2);
+    before[0]->DeactivateRoad();
+    tower->ChangeActiveStateFromVirus(true);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{before[1], rig.tiles[2]}));
+    EXPECT_FALSE(before[0]->IsRoadActive());
+}
+
+TEST(FirewallTower, AVirusThatStrikesWhileTheTowerOpensLetsItsThrowsLandBeforeTheFiresGoOut) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(2);
+    rig.world.Frames(3); // the tiles are alight, the hatch is still opening
+    ASSERT_EQ(tower->WaitingThrows(), 2u);
+    tower->ChangeActiveStateFromVirus(false);
+    rig.world.Run(1.0f);
+    EXPECT_EQ(tower->WaitingThrows(), 0u);
+    EXPECT_TRUE(tower->Storage()->AttachedFirewalls().empty());
+    for (RoadBehavior* tile : rig.tiles)
+        EXPECT_TRUE(BurnRig::Idle(tile));
+
+    // Held by the virus, it lights nothing when the roads change; let go, it burns its tiles again.
+    EventHub::RoadAnimationDone();
+    rig.world.Run(1.0f);
+    for (RoadBehavior* tile : rig.tiles)
+        EXPECT_TRUE(BurnRig::Idle(tile));
+    tower->ChangeActiveStateFromVirus(true);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[0], rig.tiles[1]}));
 }

@@ -281,28 +281,19 @@ TEST(TowerFactory, BuildsTheGradeWithTheBoughtIncrementsAndFaultsWithoutIt) {
     EXPECT_EQ(TowerCollector::AliveTowers().size(), 1u);
 }
 
-namespace {
-struct TestTotem : TotemTower {
-    TotemUpgradeData GetDataToUpgrade() const override { return data; }
-    void ReceiveUpgradeData(TotemUpgradeData d) override { data = d, received = true; }
-    TotemUpgradeData data;
-    bool received = false;
-};
-} // namespace
-
 TEST(TowerFactory, HandsATotemsChoiceOnlyToATotem) {
     TowerRig rig;
     rig.Bind();
-    auto* old = rig.world.Make<TestTotem>("Old");
-    auto* next = rig.world.Make<TestTotem>("New");
+    auto record = rig.Record<TotemStaticData>("towers/Totem_0");
+    auto* old = rig.Tower<TotemTower>("towers/Totem_0", *record);
+    auto* next = rig.Tower<TotemTower>("towers/Totem_0", *record, {}, {3, -1, 0});
     auto* other = rig.world.Make<TowerEntity>("Other");
-    old->data.CurrentStat = StatName::AttackSpeed;
+    old->CurrentStat = StatName::AttackSpeed;
     TowerFactory::HandOver(*old, *next);
-    EXPECT_TRUE(next->received);
-    EXPECT_EQ(next->data.CurrentStat, StatName::AttackSpeed);
+    EXPECT_EQ(next->CurrentStat, StatName::AttackSpeed);
     EXPECT_TRUE(old->Sold());
 
-    auto* second = rig.world.Make<TestTotem>("Second");
+    auto* second = rig.Tower<TotemTower>("towers/Totem_0", *record, {}, {6, -1, 0});
     TowerFactory::HandOver(*second, *other);
     EXPECT_TRUE(second->Sold());
 }
