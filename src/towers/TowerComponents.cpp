@@ -33,6 +33,8 @@
 #include "towers/totem/IconChangeComponent.h"
 #include "towers/totem/StatBoostComponent.h"
 #include "towers/totem/TotemTower.h"
+#include "towers/trashold/Landmine.h"
+#include "towers/trashold/LandmineTrasholdTower.h"
 #include "towers/trashold/LightningBolt.h"
 #include "towers/trashold/LightningTrasholdTower.h"
 #include "towers/trashold/TrasholdTower.h"
@@ -247,6 +249,9 @@ void RegisterTowerComponents() {
     registry.Register<FortuneTower>("FortuneTower");
     registry.Register<FlashComponent>("FlashComponent");
     registry.Register<SpamBeamAnimatedTower>("SpamBeamAnimatedTower");
+    registry.Register<Landmine>("Landmine");
+    registry.Register<LandmineThrowerComponent>("LandmineThrowerComponent");
+    registry.Register<LandmineTrasholdTower>("LandmineTrasholdTower");
 }
 
 } // namespace Quillmoor
