@@ -2,6 +2,7 @@
 // upgrade, each taking back exactly what it gave; on the game's own totem and spam-control grades.
 #include "TowerRig.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
 #include "infrastructure/factories/TowerFactory.h"
@@ -245,6 +246,8 @@ TEST(Totem, FourGradesPricedByTheCostRuleEachTallerWithAStrongerBoostAndFourIcon
     TotemRig rig;
     auto tower = rig.Record<TowerStaticData>("towers/Totem");
     ASSERT_EQ(tower->GradesStaticData().size(), 4u);
+    // The menu shows the family's own action picture only when it can find it.
+    EXPECT_TRUE(Engine::Assets::Exists(tower->TowerActionSprite.Key()));
     std::vector<std::pair<int, int>> authored;
     for (const auto& grade : tower->GradesStaticData())
         authored.emplace_back(grade.GradeCost(), grade.SellCost());

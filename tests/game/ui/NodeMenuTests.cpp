@@ -3,6 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Controls.h"
+
+#include <algorithm>
 
 using namespace Quillmoor;
 
@@ -136,6 +139,40 @@ TEST_F(NodeMenu, AMoveThatEndsWithoutATargetTakesItsEffectWithIt) {
     EXPECT_TRUE(f.constructor->ReplaceEffectLive());
     f.world.Run(1.0f);
     EXPECT_FALSE(f.constructor->ReplaceEffectLive());
+}
+
+TEST_F(NodeMenu, TheTotemsFourBoostsAreToldApartAndTheOneInForceLooksChosenNotUnaffordable) {
+    // The menu disables the boost in force by list position: damage, attack speed, crit chance, range.
+    const std::vector<TotemActionButton*> boosts = f.menuObject->GetComponentsInChildren<TotemActionButton>(true);
+    ASSERT_EQ(boosts.size(), 4u);
+    const StatName order[] = {StatName::Damage, StatName::AttackSpeed, StatName::CritChance, StatName::Range};
+
+    Engine::Button* unaffordable = f.Build(0).GetButton();
+    unaffordable->Owner().SetActive(true);
+    unaffordable->SetInteractable(false);
+    f.world.Frames(1);
+    const auto unaffordableLook = unaffordable->Owner().GetComponent<Engine::Image>()->GetSprite();
+
+    std::vector<const Engine::Sprite*> icons;
+    for (size_t i = 0; i < boosts.size(); ++i) {
+        SCOPED_TRACE(i);
+        TotemActionButton* boost = boosts[i];
+        EXPECT_EQ(boost->Stat(), order[i]);
+        auto* icon = boost->Owner().Find("Icon")->GetComponent<Engine::Image>();
+        ASSERT_TRUE(icon->GetSprite());
+        EXPECT_EQ(std::count(icons.begin(), icons.end(), icon->GetSprite().get()), 0); // a picture of its own
+        icons.push_back(icon->GetSprite().get());
+        EXPECT_FALSE(boost->Owner().Find("Label")->GetComponent<Engine::Text>()->GetText().empty());
+
+        boost->Owner().SetActive(true);
+        auto* look = boost->Owner().GetComponent<Engine::Image>();
+        const auto plain = look->GetSprite();
+        boost->Button->SetInteractable(false); // the boost in force
+        f.world.Frames(1);
+        EXPECT_NE(look->GetSprite(), plain);
+        EXPECT_NE(look->GetSprite(), unaffordableLook);
+        boost->Button->SetInteractable(true);
+    }
 }
 
 TEST(NodeMenuShop, ASavedShopTowerWithoutAConfigurationGetsNoSlot) {
