@@ -91,6 +91,17 @@ TEST(Sprites, BordersAndPixelsPerUnitComeFromTheFolderFile) {
     EXPECT_EQ(bar->pixelsPerUnit, 1) << "the folder's default";
     EXPECT_EQ(Assets::Load<Sprite>("sprites/icons/heart")->pixelsPerUnit, SpriteAssets::DefaultPixelsPerUnit);
     EXPECT_EQ(Assets::Load<Sprite>("sprites/ui/panel.svg")->border, glm::vec4(0));
+    // Whether a key would load is answered the same way, without loading it.
+    for (auto [key, found] : {std::pair{"sprites/ui/panel", true},
+                              {"sprites/ui/thin", true},
+                              {"sprites/ui/bar", true},
+                              {"sprites/ui/bar.svg", true},
+                              {"sprites/icons/heart", true},
+                              {"sprites/ui/gone", false},
+                              {"sprites/ui/gone.svg", false},
+                              {"sprites/nowhere/bar", false},
+                              {"", false}})
+        EXPECT_EQ(SpriteAssets::Exists(key), found) << key;
 
     // A template's image names the sprite by that key, and writes the key back.
     data.Write("templates/box.json",

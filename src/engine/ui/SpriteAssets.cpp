@@ -277,6 +277,24 @@ std::shared_ptr<Texture> SpriteAssets::Pack(std::vector<Sprite>& sprites) {
     return texture;
 }
 
+bool SpriteAssets::Exists(std::string_view keyView) {
+    const std::string key(keyView);
+    if (key.empty())
+        return false;
+    if (HasExtension(key))
+        return Assets::Exists(key);
+    for (const char* extension : {".svg", ".png"})
+        if (Assets::Exists(key + extension))
+            return true;
+    const std::string folder = FolderOf(key);
+    const std::string file = folder + BordersFile;
+    if (!Assets::Exists(file))
+        return false;
+    const Json j = ReadJson(file);
+    return j.is_object() && j.contains("sprites") && j["sprites"].is_object() &&
+           j["sprites"].contains(key.substr(folder.size()));
+}
+
 void SpriteAssets::RegisterLoaders() {
     Assets::RegisterLoader<Sprite>(LoadSprite);
     Assets::RegisterLoader<SpriteSheet>(LoadSheet);

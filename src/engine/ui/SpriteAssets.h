@@ -38,6 +38,9 @@ public:
     static void RegisterLoaders();
     /// Loads every sheet under sprites/sheets/ and hands them to the text, the one named "default" first.
     static void AddTextSpriteSheets();
+    /// Whether Assets::Load<Sprite>(key) finds a picture: a file when the key has an extension, else an entry of
+    /// its folder's borders file or the key with .svg or .png.
+    static bool Exists(std::string_view key);
 
     /// Packs pictures into one texture; the sprites keep their order. Pictures used twice are packed once.
     static std::shared_ptr<Texture> Pack(std::vector<Sprite>& sprites);

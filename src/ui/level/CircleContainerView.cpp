@@ -4,6 +4,7 @@
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SpriteAssets.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/data/LevelStaticData.h"
 #include "infrastructure/progress/PlayerProgress.h"
@@ -192,7 +193,7 @@ void CircleContainerView::CheckTowerActionButtonAvailable(const TowerNode& tower
     }
     std::shared_ptr<Engine::Sprite> sprite;
     if (config->towerStaticData && config->towerStaticData->TowerActionSprite &&
-        Engine::Assets::Exists(config->towerStaticData->TowerActionSprite.Key()))
+        Engine::SpriteAssets::Exists(config->towerStaticData->TowerActionSprite.Key()))
         sprite = config->towerStaticData->TowerActionSprite.Get();
     button->ShowButton(sprite);
 }
