@@ -222,6 +222,12 @@ TEST(FirewallTower, PicksTheNearestFreeTilesWithinReachBorderIncluded) {
     OtherTower other;
     t[0]->IgniteRoad(&other);
     EXPECT_EQ(rig.Found(2, {t[2]}), (std::vector{t[2], t[1], t[3]}));
+    // Lit up for a choice, that tile shows its highlight instead of its fire, and is still not free.
+    t[0]->HighlightRoad(true);
+    rig.world.Frames(2);
+    ASSERT_TRUE(t[0]->StateMachine()->InState<Road::HighlightedRoadState>());
+    EXPECT_EQ(rig.Found(2, {t[2]}), (std::vector{t[2], t[1], t[3]}));
+    t[0]->HighlightRoad(false);
     FirewallRoadCollector collector(rig.tower->GetTransform());
     EXPECT_TRUE(collector.HasActiveRoadsNearby());
     for (RoadBehavior* tile : t)
