@@ -113,7 +113,8 @@ void FirewallTower::StartFirewallShooting() {
 Engine::Routine FirewallTower::FirewallShooting() {
     bool first = true;
     while (true) {
-        if (!first && ((!_isOpen && _roadTargets.empty()) || _firewallTowerAction->AllThrown())) {
+        // A tile set alight is always thrown at before the tower shuts, however many throws this opening has had.
+        if (!first && _roadTargets.empty() && (!_isOpen || _firewallTowerAction->AllThrown())) {
             _animationComponent->PlayCloseAnimation();
             _isOpen = false;
             CheckBlinking();

@@ -399,6 +399,29 @@ TEST(FirewallTower, ThePlayersTilesPutOutTheOldestFiresAndTakenOrUnlitTilesAreRe
     EXPECT_EQ(t[4]->CurrentFirewallTower(), &other);
 }
 
+TEST(FirewallTower, TilesChosenWhileTheTowerStillOpensAreThrownAtToo) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}, {0, -1, -2}});
+    auto& t = rig.tiles;
+    FirewallTower* tower = rig.Build(2); // its own two tiles are alight and wait for the hatch
+    ASSERT_EQ(tower->WaitingThrows(), 2u);
+    t[2]->HighlightRoad(true);
+    t[3]->HighlightRoad(true);
+    rig.world.Frames(2);
+    EXPECT_EQ(tower->TowerAction(t[2], {}), 1);
+    EXPECT_EQ(tower->TowerAction(t[3], {}), 2);
+    tower->StopAction();
+    t[2]->HighlightRoad(false);
+    t[3]->HighlightRoad(false);
+    rig.world.Run(2.0f);
+    // Four throws in one opening: the player's two fires push out the first two, and no tile is left alight
+    // without a fire on it.
+    EXPECT_EQ(tower->WaitingThrows(), 0u);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{t[2], t[3]}));
+    EXPECT_TRUE(BurnRig::Idle(t[0]));
+    EXPECT_TRUE(BurnRig::Idle(t[1]));
+}
+
 TEST(FirewallTower, AClosedTileLosesItsFireAtOnceAndTheNextRoadAnimationLightsTheNearestFreeOne) {
     BurnRig rig;
     rig.Roads({{1, -1, 0}, {0, -1, 2}, {-1.5f, -1, 0}});
