@@ -80,10 +80,13 @@ void FirewallTower::AutoIgniteRoads() {
         const RoadBehavior* tile = road.Get();
         return !tile || !tile->IsRoadActive() || FirewallRoadCollector::RoadUnavailable(*tile);
     });
+    // A grade below the one that handed its tiles over keeps the oldest of them, as many as it has places.
+    const int required = _firewallStorage->RequiredRoadsAmount();
+    if (int(_roadsToIgnite.size()) > required)
+        _roadsToIgnite.resize(size_t(required));
     const int capacity = _firewallStorage->NumberOfRoadsCanBurn();
     if (int(_roadsToIgnite.size()) < capacity)
-        _firewallRoadCollector->AddRoadsToIgnite(_roadsToIgnite,
-                                                 _firewallStorage->RequiredRoadsAmount() - int(_roadsToIgnite.size()));
+        _firewallRoadCollector->AddRoadsToIgnite(_roadsToIgnite, required - int(_roadsToIgnite.size()));
     const std::vector<Engine::Ref<RoadBehavior>> roads = std::move(_roadsToIgnite);
     _roadsToIgnite.clear();
     for (const Engine::Ref<RoadBehavior>& road : roads)

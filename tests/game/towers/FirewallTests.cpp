@@ -521,6 +521,21 @@ TEST(FirewallTower, AnUpgradeKeepsItsTilesBurningAndALargerGradeAddsTheNearestFr
     EXPECT_TRUE(BurnRig::Idle(rig.tiles[1]));
 }
 
+TEST(FirewallTower, AGradeWithFewerPlacesKeepsTheOldestOfTheTilesHandedToIt) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(2);
+    rig.world.Run(1.5f);
+    ASSERT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[0], rig.tiles[1]}));
+
+    FirewallTower* lower = rig.Upgrade(*tower, 1); // knocked down a grade
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*lower), (std::vector{rig.tiles[0]}));
+    EXPECT_EQ(lower->WaitingThrows(), 0u);
+    EXPECT_TRUE(BurnRig::Idle(rig.tiles[1]));
+    EXPECT_TRUE(BurnRig::Idle(rig.tiles[2]));
+}
+
 TEST(FirewallTower, AVirusPutsItsFiresOutAndTheyBurnAgainWhenItLetsGo) {
     BurnRig rig;
     rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
