@@ -103,6 +103,31 @@ TEST(Firewall, TicksAQuarterOfTheTowersHitFourTimesASecondOnWhoeverStandsWithinR
     EXPECT_FLOAT_EQ(TowerRig::Health(inside), 92);
 }
 
+TEST(Firewall, BothKindsOfFireFlickerOnTheirTile) {
+    for (const char* kind : {"Firewall", "FirewallHeadshot"}) {
+        SCOPED_TRACE(kind);
+        FireRig rig;
+        Firewall* fire = rig.Fire(kind, 8);
+        const auto* renderer = fire->Owner().GetComponent<Engine::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        const size_t triangles = Engine::Assets::Load<Engine::Model>(renderer->ModelKey())->TriangleCount();
+        EXPECT_GE(triangles, 300u);
+        EXPECT_LE(triangles, 1200u);
+        // Its tongues of flame stretch and shrink, out of step with each other.
+        Engine::SceneObject* tongue = fire->Owner().Find("FlameA");
+        Engine::SceneObject* other = fire->Owner().Find("FlameB");
+        ASSERT_TRUE(tongue && other);
+        std::vector<float> heights;
+        for (int step = 0; step < 4; ++step) {
+            rig.world.Run(0.15f);
+            heights.push_back(tongue->GetTransform().LocalScale().y);
+            EXPECT_NE(tongue->GetTransform().LocalScale().y, other->GetTransform().LocalScale().y);
+        }
+        EXPECT_GT(*std::max_element(heights.begin(), heights.end()) - *std::min_element(heights.begin(), heights.end()),
+                  0.2f);
+    }
+}
+
 TEST(Firewall, AFireBackInThePoolForgetsWhoItWasBurning) {
     FireRig rig;
     Firewall* fire = rig.Fire("Firewall", 8);
