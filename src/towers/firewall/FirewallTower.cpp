@@ -80,10 +80,13 @@ void FirewallTower::AutoIgniteRoads() {
         const RoadBehavior* tile = road.Get();
         return !tile || !tile->IsRoadActive() || FirewallRoadCollector::RoadUnavailable(*tile);
     });
+    // A grade below the one that handed its tiles over keeps the oldest of them, as many as it has places.
+    const int required = _firewallStorage->RequiredRoadsAmount();
+    if (int(_roadsToIgnite.size()) > required)
+        _roadsToIgnite.resize(size_t(required));
     const int capacity = _firewallStorage->NumberOfRoadsCanBurn();
     if (int(_roadsToIgnite.size()) < capacity)
-        _firewallRoadCollector->AddRoadsToIgnite(_roadsToIgnite,
-                                                 _firewallStorage->RequiredRoadsAmount() - int(_roadsToIgnite.size()));
+        _firewallRoadCollector->AddRoadsToIgnite(_roadsToIgnite, required - int(_roadsToIgnite.size()));
     const std::vector<Engine::Ref<RoadBehavior>> roads = std::move(_roadsToIgnite);
     _roadsToIgnite.clear();
     for (const Engine::Ref<RoadBehavior>& road : roads)
@@ -113,7 +116,8 @@ void FirewallTower::StartFirewallShooting() {
 Engine::Routine FirewallTower::FirewallShooting() {
     bool first = true;
     while (true) {
-        if (!first && ((!_isOpen && _roadTargets.empty()) || _firewallTowerAction->AllThrown())) {
+        // A tile set alight is always thrown at before the tower shuts, however many throws this opening has had.
+        if (!first && _roadTargets.empty() && (!_isOpen || _firewallTowerAction->AllThrown())) {
             _animationComponent->PlayCloseAnimation();
             _isOpen = false;
             CheckBlinking();

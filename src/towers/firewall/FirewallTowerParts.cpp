@@ -53,8 +53,10 @@ void FirewallRoadCollector::AddRoadsToIgnite(std::vector<Engine::Ref<RoadBehavio
 }
 
 bool FirewallRoadCollector::RoadUnavailable(const RoadBehavior& road) {
+    // While the roads are lit up for a choice a burning tile shows its highlight, not its fire: its owner still
+    // tells that it is taken.
     const Road::RoadStateMachine* machine = road.StateMachine();
-    return machine && machine->InState<Road::BurningRoadState>();
+    return road.CurrentFirewallTower() || (machine && machine->InState<Road::BurningRoadState>());
 }
 
 bool FirewallRoadCollector::HasActiveRoadsNearby() const {

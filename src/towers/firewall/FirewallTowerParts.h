@@ -25,7 +25,7 @@ public:
 
     /// Appends up to requiredRoadsAmount free active tiles, nearest first, that currentRoads does not hold yet.
     void AddRoadsToIgnite(std::vector<Engine::Ref<RoadBehavior>>& currentRoads, int requiredRoadsAmount) const;
-    /// A tile that burns already, for this tower or another.
+    /// A tile that burns already or is kept by a firewall tower, this one or another.
     static bool RoadUnavailable(const RoadBehavior& road);
     static bool AllRoadsCollected(const std::vector<Engine::Ref<RoadBehavior>>& roads, int requiredRoadsAmount) {
         return int(roads.size()) >= requiredRoadsAmount;

@@ -103,6 +103,31 @@ TEST(Firewall, TicksAQuarterOfTheTowersHitFourTimesASecondOnWhoeverStandsWithinR
     EXPECT_FLOAT_EQ(TowerRig::Health(inside), 92);
 }
 
+TEST(Firewall, BothKindsOfFireFlickerOnTheirTile) {
+    for (const char* kind : {"Firewall", "FirewallHeadshot"}) {
+        SCOPED_TRACE(kind);
+        FireRig rig;
+        Firewall* fire = rig.Fire(kind, 8);
+        const auto* renderer = fire->Owner().GetComponent<Engine::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        const size_t triangles = Engine::Assets::Load<Engine::Model>(renderer->ModelKey())->TriangleCount();
+        EXPECT_GE(triangles, 300u);
+        EXPECT_LE(triangles, 1200u);
+        // Its tongues of flame stretch and shrink, out of step with each other.
+        Engine::SceneObject* tongue = fire->Owner().Find("FlameA");
+        Engine::SceneObject* other = fire->Owner().Find("FlameB");
+        ASSERT_TRUE(tongue && other);
+        std::vector<float> heights;
+        for (int step = 0; step < 4; ++step) {
+            rig.world.Run(0.15f);
+            heights.push_back(tongue->GetTransform().LocalScale().y);
+            EXPECT_NE(tongue->GetTransform().LocalScale().y, other->GetTransform().LocalScale().y);
+        }
+        EXPECT_GT(*std::max_element(heights.begin(), heights.end()) - *std::min_element(heights.begin(), heights.end()),
+                  0.2f);
+    }
+}
+
 TEST(Firewall, AFireBackInThePoolForgetsWhoItWasBurning) {
     FireRig rig;
     Firewall* fire = rig.Fire("Firewall", 8);
@@ -222,6 +247,12 @@ TEST(FirewallTower, PicksTheNearestFreeTilesWithinReachBorderIncluded) {
     OtherTower other;
     t[0]->IgniteRoad(&other);
     EXPECT_EQ(rig.Found(2, {t[2]}), (std::vector{t[2], t[1], t[3]}));
+    // Lit up for a choice, that tile shows its highlight instead of its fire, and is still not free.
+    t[0]->HighlightRoad(true);
+    rig.world.Frames(2);
+    ASSERT_TRUE(t[0]->StateMachine()->InState<Road::HighlightedRoadState>());
+    EXPECT_EQ(rig.Found(2, {t[2]}), (std::vector{t[2], t[1], t[3]}));
+    t[0]->HighlightRoad(false);
     FirewallRoadCollector collector(rig.tower->GetTransform());
     EXPECT_TRUE(collector.HasActiveRoadsNearby());
     for (RoadBehavior* tile : t)
@@ -393,6 +424,29 @@ TEST(FirewallTower, ThePlayersTilesPutOutTheOldestFiresAndTakenOrUnlitTilesAreRe
     EXPECT_EQ(t[4]->CurrentFirewallTower(), &other);
 }
 
+TEST(FirewallTower, TilesChosenWhileTheTowerStillOpensAreThrownAtToo) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}, {0, -1, -2}});
+    auto& t = rig.tiles;
+    FirewallTower* tower = rig.Build(2); // its own two tiles are alight and wait for the hatch
+    ASSERT_EQ(tower->WaitingThrows(), 2u);
+    t[2]->HighlightRoad(true);
+    t[3]->HighlightRoad(true);
+    rig.world.Frames(2);
+    EXPECT_EQ(tower->TowerAction(t[2], {}), 1);
+    EXPECT_EQ(tower->TowerAction(t[3], {}), 2);
+    tower->StopAction();
+    t[2]->HighlightRoad(false);
+    t[3]->HighlightRoad(false);
+    rig.world.Run(2.0f);
+    // Four throws in one opening: the player's two fires push out the first two, and no tile is left alight
+    // without a fire on it.
+    EXPECT_EQ(tower->WaitingThrows(), 0u);
+    EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{t[2], t[3]}));
+    EXPECT_TRUE(BurnRig::Idle(t[0]));
+    EXPECT_TRUE(BurnRig::Idle(t[1]));
+}
+
 TEST(FirewallTower, AClosedTileLosesItsFireAtOnceAndTheNextRoadAnimationLightsTheNearestFreeOne) {
     BurnRig rig;
     rig.Roads({{1, -1, 0}, {0, -1, 2}, {-1.5f, -1, 0}});
@@ -490,6 +544,21 @@ TEST(FirewallTower, AnUpgradeKeepsItsTilesBurningAndALargerGradeAddsTheNearestFr
     for (const AttachedFirewall& pair : next->Storage()->AttachedFirewalls())
         EXPECT_EQ(pair.Road->CurrentFirewallTower(), next);
     EXPECT_TRUE(BurnRig::Idle(rig.tiles[1]));
+}
+
+TEST(FirewallTower, AGradeWithFewerPlacesKeepsTheOldestOfTheTilesHandedToIt) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(2);
+    rig.world.Run(1.5f);
+    ASSERT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[0], rig.tiles[1]}));
+
+    FirewallTower* lower = rig.Upgrade(*tower, 1); // knocked down a grade
+    rig.world.Run(1.5f);
+    EXPECT_EQ(BurnRig::Burning(*lower), (std::vector{rig.tiles[0]}));
+    EXPECT_EQ(lower->WaitingThrows(), 0u);
+    EXPECT_TRUE(BurnRig::Idle(rig.tiles[1]));
+    EXPECT_TRUE(BurnRig::Idle(rig.tiles[2]));
 }
 
 TEST(FirewallTower, AVirusPutsItsFiresOutAndTheyBurnAgainWhenItLetsGo) {
