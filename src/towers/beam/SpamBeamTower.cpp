@@ -237,8 +237,7 @@ void Laser::OnEnable() {
 }
 
 void Laser::OnDisable() {
-    if (_soundService)
-        _soundService->StopSound(_shotSound);
+    ReleaseLoop();
     StopAllCoroutines();
     if (auto* line = _lineRenderer.Get())
         line->SetPositionCount(0);
@@ -275,13 +274,26 @@ Engine::Routine Laser::LaserShooting(Engine::Ref<BasicUnit> target) {
     }
 }
 
-Engine::Routine Laser::LaserVFXAndSFX(Engine::Ref<BasicUnit> target) {
+void Laser::HoldLoop() {
+    if (_holdingLoop || !_soundService)
+        return;
+    _holdingLoop = true;
+    _soundService->PlaySound(_shotSound);
+}
+
+void Laser::ReleaseLoop() {
+    if (!_holdingLoop)
+        return;
+    _holdingLoop = false;
     if (_soundService)
-        _soundService->PlaySound(_shotSound);
+        _soundService->StopSound(_shotSound);
+}
+
+Engine::Routine Laser::LaserVFXAndSFX(Engine::Ref<BasicUnit> target) {
+    HoldLoop();
     while (true) {
         if (!target) {
-            if (_soundService)
-                _soundService->StopSound(_shotSound);
+            ReleaseLoop();
             co_return;
         }
         DrawLine();

@@ -50,6 +50,9 @@ private:
     Engine::Routine LaserShooting(Engine::Ref<BasicUnit> target);
     Engine::Routine LaserVFXAndSFX(Engine::Ref<BasicUnit> target);
     void StopHitParticles();
+    // Every beam shares one sound loop that counts its users: a beam takes it once and gives it back once.
+    void HoldLoop();
+    void ReleaseLoop();
 
     Engine::AssetKey<Engine::Template> _hitParticlesPrefab;
     float _radius = 0.1f;
@@ -63,6 +66,7 @@ private:
     ISoundService* _soundService = nullptr;
     SoundClip _shotSound;
     IAchievementsService* _achievementsService = nullptr;
+    bool _holdingLoop = false;
 };
 
 /// Aims the beam: a new target switches it off, and on again after the shoot delay.

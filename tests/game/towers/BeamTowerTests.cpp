@@ -105,6 +105,38 @@ TEST(SpamBeam, LosingTheTargetSwitchesTheBeamOffAndTheHeadPatrols) {
     }
 }
 
+TEST(SpamBeam, EveryBeamTakesTheSharedSoundLoopOnceAndGivesItBackOnce) {
+    CountingSound sound;
+    BeamRig rig;
+    SpamBeamTower* first = rig.Build();
+    SpamBeamTower* second = rig.Tower<SpamBeamTower>("towers/SpamControl_3", *rig.record, {}, {10, -1, 0});
+    for (SpamBeamTower* tower : {first, second})
+        tower->Shooter()->InitComponent(8, 0, DamageType::Physical, sound);
+    rig.Enemy({0, -0.5f, 1.5f}, 1e6f);
+    EnemyUnit* secondTarget = rig.Enemy({10, -0.5f, 1.5f}, 1e6f);
+    rig.world.Run(0.5f);
+    ASSERT_EQ(sound.playing, 2);
+
+    // A beam tower set up while two beams sound: its beam goes on and off once for the set-up and takes nothing.
+    rig.Tower<SpamBeamTower>("towers/SpamControl_3", *rig.record, {}, {20, -1, 0})
+        ->Shooter()
+        ->InitComponent(8, 0, DamageType::Physical, sound);
+    EXPECT_EQ(sound.playing, 2);
+
+    // The second beam's target goes: the beam notices, then the tower switches it off; the first beam still sounds.
+    rig.world.Destroy(&secondTarget->Owner());
+    rig.world.Run(0.1f);
+    EXPECT_FALSE(second->IsShooting());
+    EXPECT_EQ(sound.playing, 1);
+
+    // A virus silences the first beam at once, and it sounds again when it beams again.
+    first->ChangeActiveStateFromVirus(false);
+    EXPECT_EQ(sound.playing, 0);
+    first->ChangeActiveStateFromVirus(true);
+    rig.world.Run(0.5f);
+    EXPECT_EQ(sound.playing, 1);
+}
+
 TEST(SpamBeam, AVirusStopsTheBeamAtOnceAndHoldsThePatrolUntilItEnds) {
     BeamRig rig;
     SpamBeamTower* tower = rig.Build();
