@@ -91,10 +91,15 @@ std::optional<float> TowerContext::GradeRadius(const TowerStaticData& towerStati
                 StatExtensions::GetUpgradedStat(grades[size_t(towerGradeIndex)].CurrentStatsBoost(), StatName::Range);
     }
     float totem = 0;
-    if (TowerNode* node = SelectedNode())
-        if (TowerEntity* tower = node->CurrentTowerEntity())
+    if (TowerNode* node = SelectedNode()) {
+        TowerEntity* tower = node->CurrentTowerEntity();
+        // A fortune wheel's range is its drawn tower's, boosts and all.
+        if (auto* facade = dynamic_cast<IFacadeTower*>(tower))
+            tower = facade->ActualTower();
+        if (tower)
             if (auto* detector = tower->Owner().GetComponent<DetectComponent>())
                 totem = detector->GetRangeBoost();
+    }
     return rangeUser->Range() + bought + totem;
 }
 

@@ -1,5 +1,6 @@
-// The fortune wheel: what it may draw and at which grade, and the drawn tower reached through the wheel by
-// sale, upgrade and viruses, also before it stands and when the wheel goes while it is being made.
+// The fortune wheel: what it may draw and at which grade, the drawn tower reached through the wheel by sale,
+// upgrade and viruses, also before it stands and when the wheel goes while it is being made, and the range its
+// node shows.
 
 #include "TowerRig.h"
 
@@ -7,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/FieldsImpl.h"
 #include "infrastructure/assets/AssetProvider.h"
 #include "infrastructure/data/GameStaticData.h"
@@ -15,10 +17,15 @@
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/scene/SceneContextService.h"
+#include "towers/components/DetectComponent.h"
 #include "towers/donate/DonutTowerEntity.h"
 #include "towers/donate/FortuneTower.h"
+#include "towers/spam/SpamControlTower.h"
+#include "ui/level/NodeActionsView.h"
 #include "ui/level/TowerConstructor.h"
+#include "world/GameFieldVisual.h"
 #include "world/Stats.h"
+#include "world/TowerContext.h"
 #include "world/TowerNode.h"
 #include "world/input/IGameInputStateMachine.h"
 
@@ -269,4 +276,33 @@ TEST(FortuneTower, AWheelWhoseTowerCannotBeMadeLeavesNothingOnTheField) {
         EXPECT_TRUE(TowerCollector::AliveTowers().empty()) << "the wheel does not stay behind";
         EXPECT_TRUE(rig.node->CanBeInteracted());
     }
+}
+
+TEST(FortuneTower, TheRangeShownOnItsNodeIsTheDrawnTowersWithItsTotemBoost) {
+    WheelRig rig;
+    rig.Shop({TowerID::SpamControl, TowerID::Fortuna});
+    auto* nodeActions = rig.world.Make<NodeActionsView>("NodeActions");
+    auto* field = rig.world.Make<GameFieldVisual>("Field");
+    TowerContext context(rig.progress, *field);
+    rig.constructor->Construct(*nodeActions, context);
+    auto* circle = rig.world.CreateObject("Circle");
+    circle->AddComponent<Engine::MeshRenderer>()->SetColor({0.03f, 0.98f, 1, 0.4f});
+    rig.constructor->TowerRadius = circle;
+    context.InitTowerRadius(*rig.constructor);
+
+    FortuneTower* wheel = rig.Wheel(0);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(wheel->ActualTower(), nullptr);
+    auto* detector = wheel->ActualTower()->Owner().GetComponent<DetectComponent>();
+    ASSERT_NE(detector, nullptr);
+    detector->ChangeStatBoost(0.2f, true); // a totem beside it
+    ASSERT_GT(detector->GetRangeBoost(), 0);
+
+    nodeActions->SelectedTowerNode = rig.node;
+    rig.constructor->SelectTowerToBuild(rig.configs[TowerID::Fortuna], 0);
+    rig.constructor->ShowTowerRadius();
+    rig.world.Run(0.35f);
+    const float range = rig.Record<SpamControlStaticData>("towers/SpamControl_0")->Range();
+    EXPECT_NEAR(circle->GetTransform().LocalScale().x, 2 * (range + detector->GetRangeBoost()), 1e-4f);
+    EXPECT_NEAR(context.CircleAlpha(), 0.4f, 1e-3f);
 }
