@@ -100,6 +100,34 @@ TEST(TrasholdLandmine, TakesItsNumbersFromItsRecordAndBoostsOnlyTheDirectHit) {
     EXPECT_FLOAT_EQ(thrower->AoeAttackDetails().DamageAmount, damage * rig.record->AoeDamageRatio());
 }
 
+TEST(TrasholdLandmine, ItsFamilyTalentsRaiseTheHitTheSplashShareAndTheStun) {
+    LandmineRig rig;
+    rig.Roads({{2.2f, -1, 0}});
+    auto talent = [](float value) {
+        SingleValueTalentData data;
+        data.TalentValue = value;
+        return data;
+    };
+    const float damage = rig.record->DamageAmount(), ratio = rig.record->AoeDamageRatio();
+    rig.record->ActivateTalent(TalentID::DOUBLE_FILTRATION, talent(0.2f));
+    rig.record->ActivateTalent(TalentID::COLLECTIVE_RESPONSIBILITY, talent(0.15f));
+    rig.record->ActivateTalent(TalentID::STUNNING_SUCCESS, talent(100)); // above any roll
+    LandmineThrowerComponent* thrower = rig.Build()->Thrower();
+    rig.record->CleanUp(); // the tower keeps what it was built with
+    EXPECT_FLOAT_EQ(thrower->AttackDetails().DamageAmount, damage * 1.2f);
+    EXPECT_FLOAT_EQ(thrower->AoeAttackDetails().DamageAmount, damage * 1.2f * (ratio + 0.15f));
+
+    ASSERT_TRUE(rig.UntilArmed(thrower, 1));
+    const glm::vec3 mine = LandmineRig::Where(thrower->Landmines()[0]);
+    EnemyUnit* struck = rig.Unit(mine + glm::vec3(0, 0.325f, 0));
+    EnemyUnit* near = rig.Unit(mine + glm::vec3(0, 0.325f, 1.0f));
+    rig.world.Frames(1);
+    EXPECT_FLOAT_EQ(TowerRig::Health(struck), 1000 - damage * 1.2f);
+    EXPECT_FLOAT_EQ(struck->GetStunComponent()->StunRatio, 0);
+    EXPECT_FLOAT_EQ(TowerRig::Health(near), 1000 - damage * 1.2f * (ratio + 0.15f));
+    EXPECT_FLOAT_EQ(near->GetStunComponent()->StunRatio, 1); // the splash never stuns
+}
+
 TEST(TrasholdLandmine, ThrowsAtItsIntervalUntilItsMaximumAndAgainAfterABlast) {
     LandmineRig rig;
     rig.SpreadRoads();
@@ -188,6 +216,17 @@ TEST(TrasholdLandmine, KeepsANewMineApartFromTheOthersWhenTheRoadAllows) {
         EXPECT_GT(glm::distance(LandmineRig::Where(mines[0]), LandmineRig::Where(mines[1])), thrower->LandmineRadius())
             << "seed " << seed;
     }
+}
+
+TEST(TrasholdLandmine, ATileTooSmallToKeepMinesApartStillTakesEveryMine) {
+    // Every point of the one tile lies within reach of the others: after six rejected tries the last one is used.
+    LandmineRig rig;
+    rig.Roads({{2.2f, -1, 0}});
+    LandmineThrowerComponent* thrower = rig.Build()->Thrower();
+    ASSERT_TRUE(rig.UntilArmed(thrower, size_t(thrower->MaxLandmineAmount())));
+    for (Landmine* mine : thrower->Landmines())
+        EXPECT_LE(glm::distance(LandmineRig::Where(mine), glm::vec3(2.2f, LandmineThrowerComponent::Y_OFFSET, 0)),
+                  thrower->LandmineRadius() / 2);
 }
 
 TEST(TrasholdLandmine, MinesGoingOffInOneCheckNeitherSkipNorRepeatTheOthers) {
