@@ -9,7 +9,9 @@
 #include "infrastructure/data/UpgradableStat.h"
 #include "towers/trashold/Landmine.h"
 #include "towers/trashold/LandmineTrasholdTower.h"
+#include "units/effects/StealthComponent.h"
 #include "units/effects/StunComponent.h"
+#include "units/enemies/FakeUnit.h"
 #include "world/road/RoadBehavior.h"
 #include "world/road/RoadCollector.h"
 
@@ -203,6 +205,22 @@ TEST(TrasholdLandmine, OnlyTheGroundPlaneDistanceSetsAMineOff) {
         EXPECT_EQ(thrower->Landmines().empty(), row.explodes) << row.offset.x << "," << row.offset.y;
         EXPECT_EQ(TowerRig::Health(enemy) < 1000, row.explodes);
     }
+}
+
+TEST(TrasholdLandmine, AStealthedFakeSetsAMineOffAsWell) {
+    LandmineRig rig;
+    rig.Roads({{2.2f, -1, 0}});
+    LandmineThrowerComponent* thrower = rig.Build()->Thrower();
+    ASSERT_TRUE(rig.UntilArmed(thrower, 1));
+    auto* fake = rig.Enemy<FakeUnit>(LandmineRig::Where(thrower->Landmines()[0]), 1000);
+    fake->Owner().AddComponent<Engine::NavAgent>();
+    fake->Owner().AddComponent<StunComponent>();
+    auto* stealth = fake->Owner().AddComponent<StealthComponent>();
+    fake->Init();
+    ASSERT_TRUE(stealth->IsActive()); // hidden from every tower that looks for targets
+    rig.world.Frames(1);
+    EXPECT_TRUE(thrower->Landmines().empty());
+    EXPECT_FLOAT_EQ(TowerRig::Health(fake), 1000 - thrower->AttackDetails().DamageAmount);
 }
 
 TEST(TrasholdLandmine, KeepsANewMineApartFromTheOthersWhenTheRoadAllows) {
