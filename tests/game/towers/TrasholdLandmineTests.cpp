@@ -9,7 +9,9 @@
 #include "infrastructure/data/UpgradableStat.h"
 #include "towers/trashold/Landmine.h"
 #include "towers/trashold/LandmineTrasholdTower.h"
+#include "units/effects/StealthComponent.h"
 #include "units/effects/StunComponent.h"
+#include "units/enemies/FakeUnit.h"
 #include "world/road/RoadBehavior.h"
 #include "world/road/RoadCollector.h"
 
@@ -100,6 +102,34 @@ TEST(TrasholdLandmine, TakesItsNumbersFromItsRecordAndBoostsOnlyTheDirectHit) {
     EXPECT_FLOAT_EQ(thrower->AoeAttackDetails().DamageAmount, damage * rig.record->AoeDamageRatio());
 }
 
+TEST(TrasholdLandmine, ItsFamilyTalentsRaiseTheHitTheSplashShareAndTheStun) {
+    LandmineRig rig;
+    rig.Roads({{2.2f, -1, 0}});
+    auto talent = [](float value) {
+        SingleValueTalentData data;
+        data.TalentValue = value;
+        return data;
+    };
+    const float damage = rig.record->DamageAmount(), ratio = rig.record->AoeDamageRatio();
+    rig.record->ActivateTalent(TalentID::DOUBLE_FILTRATION, talent(0.2f));
+    rig.record->ActivateTalent(TalentID::COLLECTIVE_RESPONSIBILITY, talent(0.15f));
+    rig.record->ActivateTalent(TalentID::STUNNING_SUCCESS, talent(100)); // above any roll
+    LandmineThrowerComponent* thrower = rig.Build()->Thrower();
+    rig.record->CleanUp(); // the tower keeps what it was built with
+    EXPECT_FLOAT_EQ(thrower->AttackDetails().DamageAmount, damage * 1.2f);
+    EXPECT_FLOAT_EQ(thrower->AoeAttackDetails().DamageAmount, damage * 1.2f * (ratio + 0.15f));
+
+    ASSERT_TRUE(rig.UntilArmed(thrower, 1));
+    const glm::vec3 mine = LandmineRig::Where(thrower->Landmines()[0]);
+    EnemyUnit* struck = rig.Unit(mine + glm::vec3(0, 0.325f, 0));
+    EnemyUnit* near = rig.Unit(mine + glm::vec3(0, 0.325f, 1.0f));
+    rig.world.Frames(1);
+    EXPECT_FLOAT_EQ(TowerRig::Health(struck), 1000 - damage * 1.2f);
+    EXPECT_FLOAT_EQ(struck->GetStunComponent()->StunRatio, 0);
+    EXPECT_FLOAT_EQ(TowerRig::Health(near), 1000 - damage * 1.2f * (ratio + 0.15f));
+    EXPECT_FLOAT_EQ(near->GetStunComponent()->StunRatio, 1); // the splash never stuns
+}
+
 TEST(TrasholdLandmine, ThrowsAtItsIntervalUntilItsMaximumAndAgainAfterABlast) {
     LandmineRig rig;
     rig.SpreadRoads();
@@ -177,6 +207,22 @@ TEST(TrasholdLandmine, OnlyTheGroundPlaneDistanceSetsAMineOff) {
     }
 }
 
+TEST(TrasholdLandmine, AStealthedFakeSetsAMineOffAsWell) {
+    LandmineRig rig;
+    rig.Roads({{2.2f, -1, 0}});
+    LandmineThrowerComponent* thrower = rig.Build()->Thrower();
+    ASSERT_TRUE(rig.UntilArmed(thrower, 1));
+    auto* fake = rig.Enemy<FakeUnit>(LandmineRig::Where(thrower->Landmines()[0]), 1000);
+    fake->Owner().AddComponent<Engine::NavAgent>();
+    fake->Owner().AddComponent<StunComponent>();
+    auto* stealth = fake->Owner().AddComponent<StealthComponent>();
+    fake->Init();
+    ASSERT_TRUE(stealth->IsActive()); // hidden from every tower that looks for targets
+    rig.world.Frames(1);
+    EXPECT_TRUE(thrower->Landmines().empty());
+    EXPECT_FLOAT_EQ(TowerRig::Health(fake), 1000 - thrower->AttackDetails().DamageAmount);
+}
+
 TEST(TrasholdLandmine, KeepsANewMineApartFromTheOthersWhenTheRoadAllows) {
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         LandmineRig rig;
@@ -188,6 +234,17 @@ TEST(TrasholdLandmine, KeepsANewMineApartFromTheOthersWhenTheRoadAllows) {
         EXPECT_GT(glm::distance(LandmineRig::Where(mines[0]), LandmineRig::Where(mines[1])), thrower->LandmineRadius())
             << "seed " << seed;
     }
+}
+
+TEST(TrasholdLandmine, ATileTooSmallToKeepMinesApartStillTakesEveryMine) {
+    // Every point of the one tile lies within reach of the others: after six rejected tries the last one is used.
+    LandmineRig rig;
+    rig.Roads({{2.2f, -1, 0}});
+    LandmineThrowerComponent* thrower = rig.Build()->Thrower();
+    ASSERT_TRUE(rig.UntilArmed(thrower, size_t(thrower->MaxLandmineAmount())));
+    for (Landmine* mine : thrower->Landmines())
+        EXPECT_LE(glm::distance(LandmineRig::Where(mine), glm::vec3(2.2f, LandmineThrowerComponent::Y_OFFSET, 0)),
+                  thrower->LandmineRadius() / 2);
 }
 
 TEST(TrasholdLandmine, MinesGoingOffInOneCheckNeitherSkipNorRepeatTheOthers) {
