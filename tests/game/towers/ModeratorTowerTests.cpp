@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/factories/TowerFactory.h"
 #include "infrastructure/services/IUnitFactory.h"
@@ -250,4 +251,27 @@ TEST(ModeratorTower, ANewGradeKeepsTheOldPointAndTheOldSquadGoes) {
     ASSERT_EQ(oldSquad.size(), 3u);
     for (const auto& unit : oldSquad)
         EXPECT_FALSE(unit);
+}
+
+TEST(ModeratorTower, EachGradeIsATallerBoothInsideItsNodeWithinTheLooksBudget) {
+    TowerRig rig;
+    // The two fourth grades are alternatives, so each only has to stand over the third.
+    const int below[] = {-1, 0, 1, 2, 2};
+    float heights[5] = {};
+    for (int grade = 0; grade < 5; ++grade) {
+        SCOPED_TRACE(grade);
+        auto model = Engine::Assets::Load<Engine::Model>("models/towers/moderator_" + std::to_string(grade) + ".json");
+        EXPECT_GE(model->TriangleCount(), 300u);
+        EXPECT_LE(model->TriangleCount(), 1200u);
+        const Engine::ModelPart* booth = model->FindPart("booth");
+        ASSERT_NE(booth, nullptr);
+        float reach = 0;
+        for (const char* name : {"base", "booth"})
+            for (const auto& vertex : model->FindPart(name)->mesh->vertices)
+                reach = std::max(reach, glm::length(glm::vec2(vertex.position.x, vertex.position.z)));
+        EXPECT_LE(reach, 0.801f);
+        heights[grade] = booth->mesh->bounds.max.y;
+        if (below[grade] >= 0)
+            EXPECT_GT(heights[grade], heights[below[grade]] + 0.1f);
+    }
 }
