@@ -1,9 +1,12 @@
 #pragma once
-// The ability bar of the active display. Its two abilities arrive later; until then the bar keeps the wave
-// calls' boost so that nothing the display hands it is lost.
+// The ability bar of the active display: it offers each of its buttons from the button's level on and passes
+// every wave call's time on to them.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
+#include "ui/level/abilities/AbilityButtonBase.h"
+
+#include <vector>
 
 namespace Quillmoor {
 
@@ -21,10 +24,18 @@ public:
     void Init(IPersistentProgressService& progressService, GameFieldVisual* gameFieldVisual,
               IGameInputStateMachine* gameInputStateMachine, ITalentService& talentService, ISoundService& soundService,
               IStaticDataService& staticDataService);
-    void AddTimerTimeAmount(float timerLeftAmount) { _fillAmountBoost += timerLeftAmount; }
+    void AddTimerTimeAmount(float timerLeftAmount);
+    /// The wave calls' time handed to the bar since its set-up.
     float FillAmountBoost() const { return _fillAmountBoost; }
 
 private:
+    std::vector<Engine::Ref<AbilityButtonBase>> _abilityButtons;
+    IPersistentProgressService* _progressService = nullptr;
+    GameFieldVisual* _gameFieldVisual = nullptr;
+    IGameInputStateMachine* _gameInputStateMachine = nullptr;
+    ITalentService* _talentService = nullptr;
+    ISoundService* _soundService = nullptr;
+    IStaticDataService* _staticDataService = nullptr;
     float _fillAmountBoost = 0;
 };
 

@@ -28,6 +28,7 @@
 #include "ui/level/NonInteractiveHUDView.h"
 #include "ui/level/TowerConstructor.h"
 #include "ui/level/WaveTimers.h"
+#include "ui/level/abilities/DisconnectAbilityButton.h"
 #include "ui/windows/LevelDoneWindow.h"
 #include "world/SystemActions.h"
 
@@ -57,6 +58,7 @@ void RegisterLevelUiComponents() {
     registry.Register<WaveInfoView>("WaveInfoView");
     registry.Register<SpeedUpButton>("SpeedUpButton");
     registry.Register<AbilityContainerView>("AbilityContainerView");
+    registry.Register<DisconnectAbilityButton>("DisconnectAbilityButton");
     registry.Register<SlowDown>("SlowDown");
     registry.Register<FPSCounter>("FPSCounter");
     registry.Register<NonInteractiveHUDView>("NonInteractiveHUDView");
