@@ -38,6 +38,7 @@
 #include "ui/windows/WindowService.h"
 #include "world/LevelAchievementView.h"
 #include "world/SystemActions.h"
+#include "world/events/RandomEventsService.h"
 
 #include <stdexcept>
 
@@ -93,10 +94,10 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IAchievementLevelView, LevelAchievementView>(container);
     Bind<IAchievementToastSpawner, WindowService>(container);
     Bind<IAchievementsService, AchievementsService>(container);
-    // The meta-game's notifications, the tutorials and the random events arrive with their screens.
+    // The level's random events; the meta-game's notifications and the tutorials arrive with their screens.
     Bind<INotificationService, NoNotifications>(container);
     Bind<ITutorialService, NoTutorials>(container);
-    Bind<IRandomEventsService, NoRandomEvents>(container);
+    Bind<IRandomEventsService, RandomEventsService>(container);
     Bind<ICutSceneService, NoCutScenes>(container);
     Bind<IPortalAbility, NoPortalAbility>(container);
     Bind<IUnitFactory, UnitFactory>(container);

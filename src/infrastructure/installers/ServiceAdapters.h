@@ -7,7 +7,6 @@
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ICutSceneService.h"
 #include "infrastructure/services/INotificationService.h"
-#include "infrastructure/services/IRandomEventsService.h"
 #include "infrastructure/services/ITutorialService.h"
 #include "world/input/IPortalAbility.h"
 
@@ -36,7 +35,7 @@ private:
     IPersistentProgressService& _progress;
 };
 
-/// The meta-game's red dots, the tutorials and the random events arrive with their screens; until then these
+/// The meta-game's red dots and the tutorials arrive with their screens; until then these
 /// answer that there is nothing to show.
 class NoNotifications : public INotificationService {
 public:
@@ -45,10 +44,6 @@ public:
 class NoTutorials : public ITutorialService {
 public:
     void CheckLevelEndTutorial() override {}
-};
-class NoRandomEvents : public IRandomEventsService {
-public:
-    void CleanUp() override {}
 };
 /// Until the cut scenes are made, each one is over as soon as it starts: the clock is left as it was.
 class NoCutScenes : public ICutSceneService {

@@ -1,6 +1,7 @@
 #pragma once
-// The random events of a level: wind, calls and gifts.
+// The random events of a level: the magic kick and the random call.
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -12,6 +13,10 @@ namespace Quillmoor {
 class IRandomEventsService {
 public:
     virtual ~IRandomEventsService() = default;
+    /// A magic kick has started.
+    Engine::Event<> OnMagicKickEventStarted;
+    /// A random call has started; its window opens next.
+    Engine::Event<> OnRandomCallEventStarted;
     virtual void CleanUp() = 0;
     /// Entering a level: arms the events that the current level has reached.
     virtual void CheckRandomEvents() {}
