@@ -38,6 +38,7 @@
 #include "ui/windows/WindowService.h"
 #include "world/LevelAchievementView.h"
 #include "world/SystemActions.h"
+#include "world/tutorials/TutorialService.h"
 
 #include <stdexcept>
 
@@ -93,9 +94,9 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IAchievementLevelView, LevelAchievementView>(container);
     Bind<IAchievementToastSpawner, WindowService>(container);
     Bind<IAchievementsService, AchievementsService>(container);
-    // The meta-game's notifications, the tutorials and the random events arrive with their screens.
+    // The meta-game's notifications and the random events arrive with their screens.
     Bind<INotificationService, NoNotifications>(container);
-    Bind<ITutorialService, NoTutorials>(container);
+    Bind<ITutorialService, TutorialService>(container);
     Bind<IRandomEventsService, NoRandomEvents>(container);
     Bind<ICutSceneService, NoCutScenes>(container);
     Bind<IPortalAbility, NoPortalAbility>(container);

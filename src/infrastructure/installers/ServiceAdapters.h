@@ -42,10 +42,6 @@ class NoNotifications : public INotificationService {
 public:
     void Initialize() override {}
 };
-class NoTutorials : public ITutorialService {
-public:
-    void CheckLevelEndTutorial() override {}
-};
 class NoRandomEvents : public IRandomEventsService {
 public:
     void CleanUp() override {}

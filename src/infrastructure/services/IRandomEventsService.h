@@ -1,6 +1,7 @@
 #pragma once
 // The random events of a level: wind, calls and gifts.
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -17,6 +18,11 @@ public:
     virtual void CheckRandomEvents() {}
     /// The random-call window while it is open; the level camera holds still meanwhile.
     virtual Engine::Ref<Engine::SceneObject> RandomCallWindow() const { return {}; }
+
+    /// Each time a magic kick starts blowing the enemies back.
+    Engine::Event<> OnMagicKickEventStarted;
+    /// Each time a random call starts, before its window opens.
+    Engine::Event<> OnRandomCallEventStarted;
 };
 
 } // namespace Quillmoor
