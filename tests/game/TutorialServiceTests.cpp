@@ -31,9 +31,9 @@ namespace {
 
 struct LevelRecords : StaticDataFixture {
     std::shared_ptr<LevelStaticData> level;
-    std::string askedFor;
+    mutable std::string askedFor;
     std::shared_ptr<LevelStaticData> GetLevelData(const std::string& name) const override {
-        const_cast<LevelRecords*>(this)->askedFor = name;
+        askedFor = name;
         return level;
     }
 };
