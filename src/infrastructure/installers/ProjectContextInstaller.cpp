@@ -39,6 +39,7 @@
 #include "world/LevelAchievementView.h"
 #include "world/SystemActions.h"
 #include "world/events/RandomEventsService.h"
+#include "world/tutorials/TutorialService.h"
 
 #include <stdexcept>
 
@@ -94,9 +95,9 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IAchievementLevelView, LevelAchievementView>(container);
     Bind<IAchievementToastSpawner, WindowService>(container);
     Bind<IAchievementsService, AchievementsService>(container);
-    // The level's random events; the meta-game's notifications and the tutorials arrive with their screens.
+    // The level's random events and tutorials; the meta-game's notifications arrive with their screens.
     Bind<INotificationService, NoNotifications>(container);
-    Bind<ITutorialService, NoTutorials>(container);
+    Bind<ITutorialService, TutorialService>(container);
     Bind<IRandomEventsService, RandomEventsService>(container);
     Bind<ICutSceneService, NoCutScenes>(container);
     Bind<IPortalAbility, NoPortalAbility>(container);

@@ -35,16 +35,12 @@ private:
     IPersistentProgressService& _progress;
 };
 
-/// The meta-game's red dots and the tutorials arrive with their screens; until then these
-/// answer that there is nothing to show.
+/// The meta-game's red dots arrive with their screens; until then this answers that there is nothing to show.
 class NoNotifications : public INotificationService {
 public:
     void Initialize() override {}
 };
-class NoTutorials : public ITutorialService {
-public:
-    void CheckLevelEndTutorial() override {}
-};
+
 /// Until the cut scenes are made, each one is over as soon as it starts: the clock is left as it was.
 class NoCutScenes : public ICutSceneService {
 public:

@@ -13,15 +13,16 @@ namespace Quillmoor {
 class IRandomEventsService {
 public:
     virtual ~IRandomEventsService() = default;
-    /// A magic kick has started.
-    Engine::Event<> OnMagicKickEventStarted;
-    /// A random call has started; its window opens next.
-    Engine::Event<> OnRandomCallEventStarted;
     virtual void CleanUp() = 0;
     /// Entering a level: arms the events that the current level has reached.
     virtual void CheckRandomEvents() {}
     /// The random-call window while it is open; the level camera holds still meanwhile.
     virtual Engine::Ref<Engine::SceneObject> RandomCallWindow() const { return {}; }
+
+    /// Each time a magic kick starts blowing the enemies back.
+    Engine::Event<> OnMagicKickEventStarted;
+    /// Each time a random call starts, before its window opens.
+    Engine::Event<> OnRandomCallEventStarted;
 };
 
 } // namespace Quillmoor
