@@ -41,4 +41,10 @@ std::vector<UpgradableStat> CalculateLevelUpStatsData(const std::vector<GradeLev
     return result;
 }
 
+TrasholdStats UpgradedTrasholdStats(const TrasholdStaticData& record, const std::vector<UpgradableStat>& statsBoost) {
+    return {record.DamageAmount() + GetUpgradedStat(statsBoost, StatName::Damage),
+            record.CritChance() + GetUpgradedStat(statsBoost, StatName::CritChance),
+            record.StunChance() + GetUpgradedStat(statsBoost, StatName::StunChance)};
+}
+
 } // namespace Quillmoor::StatExtensions

@@ -10,6 +10,7 @@
 namespace Quillmoor {
 
 struct GradeLevels;
+class TrasholdStaticData;
 using StatProviders = std::vector<std::shared_ptr<const IStatsProvider>>;
 
 namespace StatExtensions {
@@ -25,6 +26,27 @@ std::vector<UpgradableStat> SumStatLists(const std::vector<UpgradableStat>& stat
 std::vector<UpgradableStat> CalculateLevelUpStatsData(const std::vector<GradeLevels>& gradeLevels,
                                                       const std::vector<UpgradableStat>& defaultStatList,
                                                       int levelIndex);
+
+/// What a shooting tower is built with: its record's numbers plus the grade levels bought in the tower menu.
+struct RangeCritStats {
+    float Damage = 0;
+    float CritChance = 0;
+    float Range = 0;
+};
+/// For the spam-control, beam and chameleon records, which all carry DamageAmount, CritChance and Range.
+template <class Record>
+RangeCritStats UpgradedRangeCritStats(const Record& record, const std::vector<UpgradableStat>& statsBoost) {
+    return {record.DamageAmount() + GetUpgradedStat(statsBoost, StatName::Damage),
+            record.CritChance() + GetUpgradedStat(statsBoost, StatName::CritChance),
+            record.Range() + GetUpgradedStat(statsBoost, StatName::Range)};
+}
+/// The same for a threshold tower, whose range takes no bought levels but whose stun chance does.
+struct TrasholdStats {
+    float Damage = 0;
+    float CritChance = 0;
+    float StunChance = 0;
+};
+TrasholdStats UpgradedTrasholdStats(const TrasholdStaticData& record, const std::vector<UpgradableStat>& statsBoost);
 
 } // namespace StatExtensions
 } // namespace Quillmoor

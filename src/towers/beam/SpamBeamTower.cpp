@@ -39,9 +39,7 @@ void SpamBeamBaseTower::Construct(PrefabStaticData& staticData, std::vector<Upgr
     auto* record = dynamic_cast<SpamBeamControlStaticData*>(&staticData);
     if (!record)
         throw std::invalid_argument("a beam tower needs a beam record");
-    const float damage = record->DamageAmount() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Damage);
-    const float critChance = record->CritChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::CritChance);
-    const float range = record->Range() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Range);
+    const auto [damage, critChance, range] = StatExtensions::UpgradedRangeCritStats(*record, statsBoost);
     if (auto* shooter = _shootComponent.Get())
         shooter->InitComponent(damage, critChance, record->DamageType(), soundService);
     if (auto* detector = _detectComponent.Get())

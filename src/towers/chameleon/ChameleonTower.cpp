@@ -54,9 +54,7 @@ void ChameleonTower::Construct(PrefabStaticData& staticData, std::vector<Upgrada
     auto* record = dynamic_cast<ChameleonBaseStaticData*>(&staticData);
     if (!record)
         throw std::invalid_argument("a chameleon tower needs a chameleon record");
-    const float damage = record->DamageAmount() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Damage);
-    const float critChance = record->CritChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::CritChance);
-    const float range = record->Range() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Range);
+    const auto [damage, critChance, range] = StatExtensions::UpgradedRangeCritStats(*record, statsBoost);
     if (auto* head = _headAnimatorComponent.Get())
         head->Init();
     if (auto* tongue = _damageComponent.Get())

@@ -40,9 +40,7 @@ void SpamControlTower::Construct(PrefabStaticData& staticData, std::vector<Upgra
     auto* record = dynamic_cast<SpamControlStaticData*>(&staticData);
     if (!record)
         throw std::invalid_argument("a spam-control tower needs a spam-control record");
-    const float damage = record->DamageAmount() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Damage);
-    const float critChance = record->CritChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::CritChance);
-    const float range = record->Range() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Range);
+    const auto [damage, critChance, range] = StatExtensions::UpgradedRangeCritStats(*record, statsBoost);
     if (auto* shooter = _shootComponent.Get())
         shooter->InitComponent(damage, critChance, record->DamageType(), record->AttackSpeed(), record->TimeBtwShots(),
                                record->BurstShotCount(), soundService);

@@ -253,12 +253,10 @@ void LandmineTrasholdTower::Construct(PrefabStaticData& staticData, std::vector<
     auto* record = dynamic_cast<LandmineTrasholdStaticData*>(&staticData);
     if (!record)
         throw std::invalid_argument("a landmine tower needs a landmine threshold record");
+    const StatExtensions::TrasholdStats stats = StatExtensions::UpgradedTrasholdStats(*record, statsBoost);
     if (LandmineThrowerComponent* thrower = _landmineThrower.Get())
-        thrower->InitComponent(record->DamageAmount() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Damage),
-                               record->CritChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::CritChance),
-                               record->DamageType(), record->AttackSpeed(), record->AoeDamageRange(),
-                               record->AoeDamageRatio(), record->StunTime(),
-                               record->StunChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::StunChance),
+        thrower->InitComponent(stats.Damage, stats.CritChance, record->DamageType(), record->AttackSpeed(),
+                               record->AoeDamageRange(), record->AoeDamageRatio(), record->StunTime(), stats.StunChance,
                                record->WhatCanBeDetected(), soundService, record->MaxLandmineAmount(), record->Range());
 }
 

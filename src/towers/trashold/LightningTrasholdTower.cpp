@@ -179,15 +179,13 @@ void LightningTrasholdTower::Construct(PrefabStaticData& staticData, std::vector
     auto* record = dynamic_cast<LightningTrasholdStaticData*>(&staticData);
     if (!record)
         throw std::invalid_argument("a lightning tower needs a lightning record");
+    const StatExtensions::TrasholdStats stats = StatExtensions::UpgradedTrasholdStats(*record, statsBoost);
     if (auto* detector = _detectComponent.Get())
         detector->Construct(record->Range(), record->WhatCanBeDetected());
     if (auto* shooter = _shootComponent.Get())
-        shooter->InitComponent(record->DamageAmount() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Damage),
-                               record->CritChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::CritChance),
-                               record->DamageType(), record->AttackSpeed(), record->JumpAmount(),
-                               record->AoeDamageRange(), record->AoeDamageRatio(), record->StunTime(),
-                               record->StunChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::StunChance),
-                               record->WhatCanBeDetected(), soundService);
+        shooter->InitComponent(stats.Damage, stats.CritChance, record->DamageType(), record->AttackSpeed(),
+                               record->JumpAmount(), record->AoeDamageRange(), record->AoeDamageRatio(),
+                               record->StunTime(), stats.StunChance, record->WhatCanBeDetected(), soundService);
 }
 
 void LightningTrasholdTower::Tick() {

@@ -230,15 +230,13 @@ void TrasholdTowerEntity::Construct(PrefabStaticData& staticData, std::vector<Up
     auto* record = dynamic_cast<BasicTrasholdStaticData*>(&staticData);
     if (!record)
         throw std::invalid_argument("a threshold tower needs a threshold record");
+    const StatExtensions::TrasholdStats stats = StatExtensions::UpgradedTrasholdStats(*record, statsBoost);
     if (auto* detector = _detectComponent.Get())
         detector->Construct(record->Range(), record->WhatCanBeDetected());
     if (auto* shooter = _shootComponent.Get())
-        shooter->InitComponent(record->DamageAmount() + StatExtensions::GetUpgradedStat(statsBoost, StatName::Damage),
-                               record->CritChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::CritChance),
-                               record->DamageType(), record->AttackSpeed(), record->TimeBtwShots(),
-                               record->AoeDamageRange(), record->AoeDamageRatio(), record->StunTime(),
-                               record->StunChance() + StatExtensions::GetUpgradedStat(statsBoost, StatName::StunChance),
-                               record->WhatCanBeDetected(), soundService);
+        shooter->InitComponent(stats.Damage, stats.CritChance, record->DamageType(), record->AttackSpeed(),
+                               record->TimeBtwShots(), record->AoeDamageRange(), record->AoeDamageRatio(),
+                               record->StunTime(), stats.StunChance, record->WhatCanBeDetected(), soundService);
 }
 
 void TrasholdTowerEntity::TowerReady() {

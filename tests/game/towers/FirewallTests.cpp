@@ -48,22 +48,6 @@ struct FireRig : TowerRig {
         Bind();
     }
 
-    /// An enemy as the game wires it, so that it answers for its own damage and death.
-    template <class T = EnemyUnit>
-    T* Walker(glm::vec3 position, float health = 100) {
-        auto* object = world.CreateObject("Enemy", enemies);
-        object->SetLayer(EnemyLayer);
-        object->GetTransform().SetPosition(position);
-        object->AddComponent<Engine::NavAgent>();
-        object->AddComponent<HealthComponent>()->Construct(
-            health, {DefenceType{DamageType::Physical, 1.0f}, DefenceType{DamageType::Fire, 1.0f}});
-        object->AddComponent<StunComponent>();
-        auto* enemy = object->AddComponent<T>();
-        enemy->Init();
-        EventHub::UnitSpawn(enemy);
-        return enemy;
-    }
-
     Firewall* Fire(const std::string& kind, float damage, float crit = 0, int abilityChance = 0,
                    glm::vec3 position = {0, -1, 0}) {
         auto* fire = Engine::Pool::Spawn<Firewall>(Engine::AssetKey<Engine::Template>("towers/" + kind),
@@ -88,8 +72,8 @@ TEST(Firewall, TicksAQuarterOfTheTowersHitFourTimesASecondOnWhoeverStandsWithinR
     // Crits aside, a tick takes 2. Height never matters; the edge itself is out of reach.
     Engine::Pool::Despawn(&fire->Owner());
     rig.Fire("Firewall", 8, 0);
-    EnemyUnit* inside = rig.Walker({0.84f, 2.0f, 0});
-    EnemyUnit* edge = rig.Walker({0, -0.5f, -0.85f});
+    EnemyUnit* inside = rig.LiveEnemy({0.84f, 2.0f, 0});
+    EnemyUnit* edge = rig.LiveEnemy({0, -0.5f, -0.85f});
     rig.world.Run(0.6f); // ticks at 0, 0.25 and 0.5
     EXPECT_FLOAT_EQ(TowerRig::Health(inside), 100 - 3 * 2);
     EXPECT_FLOAT_EQ(TowerRig::Health(edge), 100);
@@ -131,7 +115,7 @@ TEST(Firewall, BothKindsOfFireFlickerOnTheirTile) {
 TEST(Firewall, AFireBackInThePoolForgetsWhoItWasBurning) {
     FireRig rig;
     Firewall* fire = rig.Fire("Firewall", 8);
-    EnemyUnit* enemy = rig.Walker({0, -0.5f, 0});
+    EnemyUnit* enemy = rig.LiveEnemy({0, -0.5f, 0});
     rig.world.Run(0.1f);
     EXPECT_EQ(fire->EnemiesInFire(), 1u);
     Engine::Pool::Despawn(&fire->Owner());
@@ -146,7 +130,7 @@ TEST(Firewall, KillingASpideyCountsForArachnophobeButAHeadshotDoesNot) {
         FireRig rig;
         // 400 percent a second is certain on every tick.
         rig.Fire(headshot ? "FirewallHeadshot" : "Firewall", 8, 0, headshot ? 400 : 0);
-        Engine::Ref<SpiderUnit> spidey = rig.Walker<SpiderUnit>({0, -0.5f, 0}, 1);
+        Engine::Ref<SpiderUnit> spidey = rig.LiveEnemy<SpiderUnit>({0, -0.5f, 0}, 1);
         rig.world.Run(0.1f);
         EXPECT_FALSE(spidey); // killed and gone
         EXPECT_EQ(rig.achievements.increased[AchievementID::ARACHNOPHOBE], headshot ? 0 : 1);
@@ -156,8 +140,8 @@ TEST(Firewall, KillingASpideyCountsForArachnophobeButAHeadshotDoesNot) {
 TEST(Firewall, HeadshotsEndCommonEnemiesAndOnlyBurnBosses) {
     FireRig rig;
     rig.Fire("FirewallHeadshot", 8, 0, 400);
-    Engine::Ref<EnemyUnit> common = rig.Walker({0, -0.5f, 0}, 1000);
-    EnemyUnit* boss = rig.Walker<FireBoss>({0.3f, -0.5f, 0}, 1000);
+    Engine::Ref<EnemyUnit> common = rig.LiveEnemy({0, -0.5f, 0}, 1000);
+    EnemyUnit* boss = rig.LiveEnemy<FireBoss>({0.3f, -0.5f, 0}, 1000);
     rig.world.Run(TestWorld::Frame);
     EXPECT_FALSE(common); // ended on the first tick
     rig.world.Run(0.6f);
@@ -171,7 +155,7 @@ TEST(Firewall, HeadshotChanceIsAQuarterOfTheRecordsOnEachTick) {
     int ended = 0;
     constexpr int Trials = 400;
     for (int i = 0; i < Trials; ++i) {
-        Engine::Ref<EnemyUnit> enemy = rig.Walker({0, -0.5f, 0}, 1000);
+        Engine::Ref<EnemyUnit> enemy = rig.LiveEnemy({0, -0.5f, 0}, 1000);
         rig.world.Run(TestWorld::Frame); // one tick each
         if (!enemy || enemy->HasLeft()) {
             ++ended;
@@ -191,7 +175,7 @@ TEST(Firewall, FloorIsLavaSlowsCommonEnemiesOnEveryTick) {
     OneTalent talent(TalentID::FLOOR_IS_LAVA, lava);
     FireRig rig(&talent);
     rig.Fire("Firewall", 8);
-    auto* stun = rig.Walker({0, -0.5f, 0})->GetStunComponent();
+    auto* stun = rig.LiveEnemy({0, -0.5f, 0})->GetStunComponent();
     ASSERT_TRUE(stun);
     rig.world.Run(0.05f);
     EXPECT_FLOAT_EQ(stun->SlowRatio, 0.5f);
@@ -300,7 +284,8 @@ TEST(Firewall, BreatheFireRollsAQuarterOfItsChanceOnEachTickAndSparesBosses) {
         OneTalent talent(TalentID::BREATHE_FIRE, breath);
         FireRig rig(&talent);
         rig.Fire("Firewall", 8);
-        boss ? static_cast<EnemyUnit*>(rig.Walker<FireBoss>({0, -0.5f, 0}, 1000)) : rig.Walker({0, -0.5f, 0}, 1000);
+        boss ? static_cast<EnemyUnit*>(rig.LiveEnemy<FireBoss>({0, -0.5f, 0}, 1000))
+             : rig.LiveEnemy({0, -0.5f, 0}, 1000);
         rig.world.Run(0.6f);
         EXPECT_EQ(rig.achievements.increased[AchievementID::PLAYING_FIRE], boss ? 0 : 3);
     }
@@ -385,7 +370,7 @@ TEST(FirewallTower, ANewTowerBurnsTheNearestFreeTilesAndBurnsWhoeverWalksOverThe
     rig.world.Run(1.5f);
     EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[2], rig.tiles[1]}));
     EXPECT_TRUE(BurnRig::Idle(rig.tiles[0]));
-    EnemyUnit* walker = rig.Walker({1.0f, -0.6f, 0.2f}, 100);
+    EnemyUnit* walker = rig.LiveEnemy({1.0f, -0.6f, 0.2f}, 100);
     rig.world.Run(0.6f);
     // Three ticks of a quarter each; a crit only adds.
     EXPECT_LE(TowerRig::Health(walker), 100 - 3 * rig.records.back()->DamageAmount() / 4 + 1e-3f);

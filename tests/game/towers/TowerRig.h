@@ -8,6 +8,7 @@
 #include "../ServiceDoubles.h"
 
 #include "engine/inject/Container.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -20,6 +21,7 @@
 #include "towers/TowerEntity.h"
 #include "units/HealthComponent.h"
 #include "units/UnitComponents.h"
+#include "units/effects/StunComponent.h"
 #include "units/enemies/EnemyUnit.h"
 #include "world/collectors/TowerCollector.h"
 #include "world/collectors/UnitCollector.h"
@@ -104,6 +106,23 @@ struct TowerRig {
         auto* enemy = object->AddComponent<T>();
         object->AddComponent<HealthComponent>()->Construct(
             health, {DefenceType{DamageType::Physical, 1.0f}, DefenceType{DamageType::Fire, 1.0f}});
+        EventHub::UnitSpawn(enemy);
+        return enemy;
+    }
+    /// An enemy as the game wires it, so that it answers for its own damage and death and can be stunned; it takes
+    /// physical, fire and lightning damage in full.
+    template <class T = EnemyUnit>
+    T* LiveEnemy(glm::vec3 position, float health = 100) {
+        auto* object = world.CreateObject("Enemy", enemies);
+        object->SetLayer(EnemyLayer);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<Engine::NavAgent>();
+        object->AddComponent<HealthComponent>()->Construct(health, {DefenceType{DamageType::Physical, 1.0f},
+                                                                    DefenceType{DamageType::Fire, 1.0f},
+                                                                    DefenceType{DamageType::Lightning, 1.0f}});
+        object->AddComponent<StunComponent>();
+        auto* enemy = object->AddComponent<T>();
+        enemy->Init();
         EventHub::UnitSpawn(enemy);
         return enemy;
     }

@@ -30,20 +30,7 @@ namespace {
 struct FamilyRig : TowerRig {
     FamilyRig() { Bind(); }
 
-    /// An enemy as the game wires it: it answers for its own damage and can be stunned.
-    EnemyUnit* Walker(glm::vec3 position, float health = 1000) {
-        auto* object = world.CreateObject("Enemy", enemies);
-        object->SetLayer(EnemyLayer);
-        object->GetTransform().SetPosition(position);
-        object->AddComponent<Engine::NavAgent>();
-        object->AddComponent<HealthComponent>()->Construct(
-            health, {DefenceType{DamageType::Physical, 1.0f}, DefenceType{DamageType::Lightning, 1.0f}});
-        object->AddComponent<StunComponent>();
-        auto* enemy = object->AddComponent<EnemyUnit>();
-        enemy->Init();
-        EventHub::UnitSpawn(enemy);
-        return enemy;
-    }
+    EnemyUnit* Walker(glm::vec3 position, float health = 1000) { return LiveEnemy(position, health); }
 
     LightningTrasholdTower* Lightning(std::vector<UpgradableStat> boosts = {}) {
         record = Record<LightningTrasholdStaticData>("towers/Trashold_3");
