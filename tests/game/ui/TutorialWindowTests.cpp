@@ -80,7 +80,7 @@ struct Manuals : ::testing::Test {
         return shown;
     }
     DotView& Dot(int i) { return *view->Dots().at(size_t(i)).Get(); }
-    void TapDot(int i) { ButtonAt(("Panel/Dots/Dot " + std::to_string(i)).c_str()).Click(); }
+    void TapDot(int i) { ButtonAt(("Panel/Dots/Dot" + std::to_string(i)).c_str()).Click(); }
 };
 
 TEST_F(Manuals, OnePageHasNoDotsNorArrowsAndItsPlayButtonFinishes) {
