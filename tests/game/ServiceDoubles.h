@@ -91,7 +91,7 @@ struct QuietUIFactory : IUIFactory {
     Made OpenRandomCallWindow() override { return None(); }
     Made OpenTutorialWindow(TutorialWindowID) override { return None(); }
     void OpenWindow(WindowID) override {}
-    Made OpenBossWindow(UnitType) override { return None(); }
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
     Made OpenAndReturnWindow(WindowID) override { return None(); }
 };
 

@@ -17,9 +17,11 @@
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
+#include "ui/windows/BossWindow.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/LocalizedLabel.h"
 #include "ui/windows/LoginWindow.h"
@@ -56,6 +58,7 @@ void RegisterWindowComponents() {
     registry.Register<Avatar>("Avatar");
     registry.Register<SnapScroller>("SnapScroller");
     registry.Register<LocalizedLabel>("LocalizedLabel");
+    registry.Register<BossWindow>("BossWindow");
 }
 
 } // namespace Quillmoor
