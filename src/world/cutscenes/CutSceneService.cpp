@@ -127,6 +127,7 @@ void CutSceneService::StartMessageCutscene() {
     _path.erase(_path.begin());
     made->SetActive(false);
     message.SetPosition(start);
+    message.SetRotation(glm::quat(1, 0, 0, 0)); // as it was made: its face to the camera, whichever road it takes
 
     Engine::Ref<Engine::SceneObject> letter = *made;
     Engine::Ref<Gates> gate = gates;
