@@ -103,7 +103,6 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IRandomEventsService, RandomEventsService>(container);
     if (!container.HasBinding<ICutSceneService>())
         container.Bind<ICutSceneService>().FromComponent(_cutSceneService);
-    Bind<IPortalAbility, NoPortalAbility>(container);
     Bind<IUnitFactory, UnitFactory>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);

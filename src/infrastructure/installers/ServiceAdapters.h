@@ -7,7 +7,6 @@
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/ITutorialService.h"
-#include "world/input/IPortalAbility.h"
 
 namespace Quillmoor {
 
@@ -38,12 +37,6 @@ private:
 class NoNotifications : public INotificationService {
 public:
     void Initialize() override {}
-};
-
-/// The portal ability arrives with the abilities bar; until then a level has no portal to place.
-class NoPortalAbility : public IPortalAbility {
-public:
-    void DoAbilityAction(glm::vec3) override {}
 };
 
 } // namespace Quillmoor
