@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Model;
+class SceneObject;
 
 struct PortraitRequest {
     std::shared_ptr<Texture> target;
@@ -33,6 +34,11 @@ public:
 
     /// The picture of a model, made on first use. Throws when the model cannot be loaded.
     static std::shared_ptr<Texture> Get(std::string_view modelKey, int size = DefaultSize);
+    /// The picture of what an object draws as it stands: the meshes of it and its active children, posed as
+    /// they are, made once under name and shared afterwards.
+    static std::shared_ptr<Texture> Of(const SceneObject& root, std::string_view name, int size = DefaultSize);
+    /// Those meshes merged into one model, in the root's own space.
+    static std::shared_ptr<Model> Pose(const SceneObject& root, std::string_view name);
     /// How a portrait camera frames a model: the whole of it, centred.
     static PortraitRequest Frame(std::shared_ptr<const Model> model, std::shared_ptr<Texture> target);
 
