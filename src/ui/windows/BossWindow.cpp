@@ -14,6 +14,8 @@
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "units/enemies/EnemyUnit.h"
+#include "world/collectors/UnitCollector.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,6 +85,16 @@ void BossWindow::ShowPicture(UnitType unitType, const EnemyStaticData& record) {
         sprite->Owner().SetActive(false);
     if (!portrait)
         return;
+    // The boss that has just walked in, posed as it stands; the model's file alone when none is on the field.
+    for (EnemyUnit* enemy : UnitCollector::AliveEnemies()) {
+        if (!enemy || enemy->Owner().Name() != NameOf(unitType))
+            continue;
+        Engine::SceneObject* figure = enemy->Owner().Find("Model");
+        portrait->SetTexture(Engine::Portraits::Of(figure ? *figure : enemy->Owner(),
+                                                   "boss " + std::string(NameOf(unitType)), PortraitSize));
+        portrait->Owner().SetActive(true);
+        return;
+    }
     auto model = std::find_if(_portraitModels.begin(), _portraitModels.end(),
                               [unitType](const BossPortrait& p) { return p.Unit == unitType; });
     const bool drawn = model != _portraitModels.end() && Engine::Assets::Exists(model->Model);
