@@ -55,12 +55,12 @@ std::shared_ptr<Texture> Portraits::Get(std::string_view modelKey, int size) {
     return texture;
 }
 
-std::shared_ptr<Model> Portraits::Pose(const SceneObject& root, std::string_view name) {
+std::shared_ptr<Model> Portraits::Pose(const SceneObject& root, std::string_view name, glm::quat turn) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = std::string(name);
     std::vector<std::vector<uint32_t>> slots; // indices by material slot
     std::vector<bool> translucent;
-    const glm::mat4 toRoot = glm::inverse(root.GetTransform().LocalToWorld());
+    const glm::mat4 toRoot = glm::mat4_cast(turn) * glm::inverse(root.GetTransform().LocalToWorld());
     bool first = true;
     for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled())
@@ -108,14 +108,14 @@ std::shared_ptr<Model> Portraits::Pose(const SceneObject& root, std::string_view
     return model;
 }
 
-std::shared_ptr<Texture> Portraits::Of(const SceneObject& root, std::string_view name, int size) {
+std::shared_ptr<Texture> Portraits::Of(const SceneObject& root, std::string_view name, int size, glm::quat turn) {
     State& state = Shared();
     const auto id = std::make_pair(std::string(name), size);
     if (auto it = state.made.find(id); it != state.made.end())
         return it->second;
     auto texture = std::make_shared<Texture>(size, size, true);
     texture->SetName(fmt::format("portrait {}", name));
-    state.pending.push_back(Frame(Pose(root, name), texture));
+    state.pending.push_back(Frame(Pose(root, name, turn), texture));
     state.made[id] = texture;
     return texture;
 }

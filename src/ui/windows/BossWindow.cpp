@@ -6,6 +6,7 @@
 #include "engine/render/Portraits.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -85,18 +86,20 @@ void BossWindow::ShowPicture(UnitType unitType, const EnemyStaticData& record) {
         sprite->Owner().SetActive(false);
     if (!portrait)
         return;
+    auto model = std::find_if(_portraitModels.begin(), _portraitModels.end(),
+                              [unitType](const BossPortrait& p) { return p.Unit == unitType; });
     // The boss that has just walked in, posed as it stands; the model's file alone when none is on the field.
     for (EnemyUnit* enemy : UnitCollector::AliveEnemies()) {
         if (!enemy || enemy->Owner().Name() != NameOf(unitType))
             continue;
         Engine::SceneObject* figure = enemy->Owner().Find("Model");
+        const glm::quat turn =
+            Engine::Transform::FromEuler(model != _portraitModels.end() ? model->Turn : glm::vec3(0));
         portrait->SetTexture(Engine::Portraits::Of(figure ? *figure : enemy->Owner(),
-                                                   "boss " + std::string(NameOf(unitType)), PortraitSize));
+                                                   "boss " + std::string(NameOf(unitType)), PortraitSize, turn));
         portrait->Owner().SetActive(true);
         return;
     }
-    auto model = std::find_if(_portraitModels.begin(), _portraitModels.end(),
-                              [unitType](const BossPortrait& p) { return p.Unit == unitType; });
     const bool drawn = model != _portraitModels.end() && Engine::Assets::Exists(model->Model);
     if (drawn)
         portrait->SetTexture(Engine::Portraits::Get(model->Model, PortraitSize));

@@ -10,6 +10,8 @@
 #include "infrastructure/services/ISoundService.h"
 #include "ui/windows/WindowBase.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 #include <vector>
 
@@ -29,9 +31,11 @@ struct BossPortrait {
     static void Describe(Engine::Fields<BossPortrait>& fields) {
         fields("Unit", &BossPortrait::Unit);
         fields("Model", &BossPortrait::Model);
+        fields("Turn", &BossPortrait::Turn);
     }
     UnitType Unit = UnitType::TrollBoss;
     std::string Model; // a model key, "models/units/troll_king.json"
+    glm::vec3 Turn{0}; // Euler degrees that turn the boss's face to the picture
 };
 
 class BossWindow : public WindowBase {
