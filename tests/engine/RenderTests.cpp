@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Portraits.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderFrame.h"
@@ -350,6 +351,38 @@ TEST(RenderFrames, AMissingModelIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(Log::ErrorCount(), 0);
     renderer->SetModel("models/samples/pad.json", "pad");
     EXPECT_EQ(RenderFrame::Gather(camera).opaque.size(), 1u);
+    Assets::ReleaseAll();
+}
+
+TEST(Portraits, APoseMergesWhatAnObjectDrawsAsItStandsInItsOwnSpace) {
+    TestWorld world;
+    Assets::SetRoot(QUILLMOOR_DATA_DIR);
+    RegisterRenderAssets();
+    SceneObject* root = world.CreateObject("Figure");
+    root->GetTransform().SetPosition({10, 0, 0}); // where it stands in the world does not matter
+    auto* low = world.Make<MeshRenderer>("Low", root);
+    low->SetModel("models/samples/pad.json", "pad");
+    auto* high = world.Make<MeshRenderer>("High", root);
+    high->SetModel("models/samples/pad.json", "pad");
+    high->GetTransform().SetLocalPosition({0, 2, 0});
+    auto* hidden = world.Make<MeshRenderer>("Hidden", root);
+    hidden->SetModel("models/samples/pad.json", "pad");
+    hidden->Owner().SetActive(false);
+    world.Frames(1);
+    const auto& pad = *low->Pieces().at(0).mesh;
+    auto pose = Portraits::Pose(*root, "figure");
+    ASSERT_EQ(pose->parts.size(), 1u);
+    const Mesh& mesh = *pose->parts[0].mesh;
+    EXPECT_EQ(mesh.vertices.size(), 2 * pad.vertices.size());
+    EXPECT_EQ(mesh.indices.size(), 2 * pad.indices.size());
+    EXPECT_NEAR(mesh.bounds.min.y, pad.bounds.min.y, 1e-4);
+    EXPECT_NEAR(mesh.bounds.max.y, pad.bounds.max.y + 2, 1e-4);
+    EXPECT_NEAR(mesh.bounds.Center().x, pad.bounds.Center().x, 1e-4);
+    Portraits::Reset();
+    auto picture = Portraits::Of(*root, "figure", 64);
+    EXPECT_EQ(Portraits::Of(*root, "figure", 64), picture);
+    EXPECT_EQ(Portraits::PendingCount(), 1u);
+    Portraits::Reset();
     Assets::ReleaseAll();
 }
 

@@ -262,6 +262,24 @@ TEST(Sequence, NestedSequencesAndCallbacksThatKillTheirSequence) {
     EXPECT_EQ(box->GetTransform().Position().x, 0); // never reached
 }
 
+TEST(Sequence, ACallbackThatPausesItHoldsWhatComesAfterUntilPlay) {
+    TestWorld world;
+    SceneObject* box = world.CreateObject("Box");
+    Sequence s = Sequence::Create();
+    s.Append(Tween::MoveY(box, 1, 0.51f).SetEase(Ease::Linear))
+        .AppendCallback([&s] { s.Pause(); })
+        .Append(Tween::MoveY(box, 3, 1).SetEase(Ease::Linear));
+    world.Run(2); // the callback lands inside a frame; nothing of the second move is shown
+    EXPECT_NEAR(box->GetTransform().Position().y, 1, 1e-5);
+    EXPECT_TRUE(s.IsActive());
+    s.Play();
+    world.Run(0.5f);
+    EXPECT_NEAR(box->GetTransform().Position().y, 2, 2e-2); // half of the second move, from where it was held
+    world.Run(1);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_NEAR(box->GetTransform().Position().y, 3, 1e-5);
+}
+
 TEST(Sequence, RunsOnRealTimeWhileTheGameIsPausedAndRestartsWhenKept) {
     TestWorld world;
     world.SetTimeScale(0);

@@ -4,3 +4,8 @@
 bool MainCameraPostProcessing() {
     return Engine::Camera::Main() && Engine::Camera::Main()->PostProcessing();
 }
+
+/// The field of view of the main camera, or -1 without one.
+float MainCameraFieldOfView() {
+    return Engine::Camera::Main() ? Engine::Camera::Main()->FieldOfView() : -1;
+}

@@ -93,7 +93,7 @@ struct QuietUIFactory : IUIFactory {
         co_return Engine::Ref<TutorialView>{};
     }
     void OpenWindow(WindowID) override {}
-    Made OpenBossWindow(UnitType) override { return None(); }
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
     Made OpenAndReturnWindow(WindowID) override { return None(); }
 };
 

@@ -3,6 +3,7 @@
 
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
+#include "ui/windows/UIFactory.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -144,11 +145,14 @@ Json Driver::State() {
     state["loading"] = _host.Loading();
     state["timeScale"] = Engine::Time::TimeScale();
     state["windows"] = Json::array();
-    if (Engine::SceneObject* root = UIRoot())
-        for (size_t i = 0; i < root->ChildCount(); ++i)
-            if (Engine::SceneObject* window = root->Child(i);
-                window->ActiveInHierarchy() && !window->IsBeingDestroyed())
-                state["windows"].push_back(window->Name());
+    // The windows shown under the interface root, each by its template's name (a WindowID member's name).
+    if (_host.Project().HasBinding<Quillmoor::IUIFactory>())
+        if (auto* factory = dynamic_cast<Quillmoor::UIFactory*>(&_host.Project().Resolve<Quillmoor::IUIFactory>()))
+            if (Engine::SceneObject* root = factory->UIRoot())
+                for (size_t i = 0; i < root->ChildCount(); ++i)
+                    if (Engine::SceneObject* window = root->Child(i);
+                        window->ActiveSelf() && !window->IsBeingDestroyed())
+                        state["windows"].push_back(window->Name());
     state["objects"] = world.ObjectCount();
     state["errors"] = Engine::Log::ErrorCount();
     state["warnings"] = Engine::Log::WarningCount();

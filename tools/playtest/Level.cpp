@@ -91,6 +91,8 @@ bool Driver::LocateInLevel(const Target& target, glm::vec2& point, std::string& 
 }
 
 Engine::SceneObject* Driver::UIRoot() {
+    if (!_host.Project().HasBinding<IUIFactory>())
+        return nullptr;
     auto* factory = dynamic_cast<UIFactory*>(&_host.Project().Resolve<IUIFactory>());
     return factory ? factory->UIRoot() : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 namespace Engine {
 
 class Model;
+class SceneObject;
 
 struct PortraitRequest {
     std::shared_ptr<Texture> target;
@@ -33,6 +35,13 @@ public:
 
     /// The picture of a model, made on first use. Throws when the model cannot be loaded.
     static std::shared_ptr<Texture> Get(std::string_view modelKey, int size = DefaultSize);
+    /// The picture of what an object draws as it stands: the meshes of it and its active children, posed as
+    /// they are and turned by turn in the root's own space, made once under name and shared afterwards.
+    static std::shared_ptr<Texture> Of(const SceneObject& root, std::string_view name, int size = DefaultSize,
+                                       glm::quat turn = glm::quat(1, 0, 0, 0));
+    /// Those meshes merged into one model, in the root's own space turned by turn.
+    static std::shared_ptr<Model> Pose(const SceneObject& root, std::string_view name,
+                                       glm::quat turn = glm::quat(1, 0, 0, 0));
     /// How a portrait camera frames a model: the whole of it, centred.
     static PortraitRequest Frame(std::shared_ptr<const Model> model, std::shared_ptr<Texture> target);
 

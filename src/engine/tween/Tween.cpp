@@ -87,6 +87,7 @@ public:
 
     std::vector<Entry> entries;
     double lastStart = 0;
+    double stoppedAt = -1; // where a callback paused the sequence in this pass, from its start; else -1
 
     void Render(double p) override {
         if (p < delay && !begun)
@@ -113,7 +114,11 @@ public:
                 Rewind(false);
         }
         const bool backward = LoopBackward(loop);
+        _pausedBefore = paused;
+        _stopped = -1;
         Goto(Evaluate(ease, float(backward ? 1 - u : u)) * duration, !backward);
+        if (_stopped >= 0)
+            stoppedAt = double(delay) + double(loop) * duration + _stopped;
     }
 
     void Rewind() override { Rewind(true); }
@@ -140,6 +145,11 @@ private:
                 if (forward && !e.done && at >= e.at) {
                     e.done = true;
                     Call(e.callback, "a sequence callback");
+                    // A callback that pauses its sequence holds it there: what comes after it waits for Play.
+                    if (paused && !_pausedBefore && ease == Ease::Linear) {
+                        _stopped = e.at;
+                        return;
+                    }
                 }
                 continue;
             }
@@ -160,6 +170,8 @@ private:
     }
 
     int _loop = 0;
+    bool _pausedBefore = false;
+    double _stopped = -1;
 };
 
 Core::~Core() = default;
@@ -238,12 +250,17 @@ void Core::Rewind() {
 void Core::Advance(double dt) {
     position += dt;
     const double full = FullDuration();
-    const bool reached = position >= full;
+    bool reached = position >= full;
     if (reached)
         position = full;
     Render(position);
     if (killed)
         return;
+    if (auto* sequence = dynamic_cast<SequenceCore*>(this); sequence && sequence->stoppedAt >= 0) {
+        position = sequence->stoppedAt;
+        sequence->stoppedAt = -1;
+        reached = position >= full;
+    }
     Call(onUpdate, "OnUpdate");
     if (reached && !killed && !complete) {
         complete = true;

@@ -38,6 +38,7 @@
 #include "ui/windows/WindowService.h"
 #include "world/LevelAchievementView.h"
 #include "world/SystemActions.h"
+#include "world/cutscenes/CutSceneService.h"
 #include "world/events/RandomEventsService.h"
 #include "world/tutorials/TutorialService.h"
 
@@ -49,6 +50,7 @@ void ProjectContextInstaller::Describe(Engine::Fields<ProjectContextInstaller>& 
     fields("_updateBehaviourService", &ProjectContextInstaller::_updateBehaviourService);
     fields("_sceneLoader", &ProjectContextInstaller::_sceneLoader);
     fields("_soundService", &ProjectContextInstaller::_soundService);
+    fields("_cutSceneService", &ProjectContextInstaller::_cutSceneService);
 }
 
 ProjectContextInstaller::ProjectContextInstaller() = default;
@@ -99,8 +101,8 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<INotificationService, NoNotifications>(container);
     Bind<ITutorialService, TutorialService>(container);
     Bind<IRandomEventsService, RandomEventsService>(container);
-    Bind<ICutSceneService, NoCutScenes>(container);
-    Bind<IPortalAbility, NoPortalAbility>(container);
+    if (!container.HasBinding<ICutSceneService>())
+        container.Bind<ICutSceneService>().FromComponent(_cutSceneService);
     Bind<IUnitFactory, UnitFactory>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);
@@ -134,6 +136,7 @@ void RegisterFlowComponents() {
     RegisterStaticDataRecords();
     RegisterSoundComponents();
     RegisterLocalizationComponents();
+    RegisterCutSceneComponents();
     auto& registry = Engine::ComponentRegistry::Instance();
     registry.Register<UpdateBehaviour>("UpdateBehaviour");
     registry.Register<SceneLoader>("SceneLoader");

@@ -14,6 +14,7 @@
 namespace Quillmoor {
 
 class AssetProvider;
+class CutSceneService;
 class SceneLoader;
 class SoundService;
 class UpdateBehaviour;
@@ -37,6 +38,7 @@ private:
     Engine::Ref<UpdateBehaviour> _updateBehaviourService;
     Engine::Ref<SceneLoader> _sceneLoader;
     Engine::Ref<SoundService> _soundService;
+    Engine::Ref<CutSceneService> _cutSceneService;
     std::unique_ptr<AssetProvider> _assetProvider; // only starts the asset system; the bound one is the container's
 };
 

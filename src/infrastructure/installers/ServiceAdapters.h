@@ -5,10 +5,8 @@
 
 #include "infrastructure/data/StaticDataService.h"
 #include "infrastructure/services/IAchievementsService.h"
-#include "infrastructure/services/ICutSceneService.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/ITutorialService.h"
-#include "world/input/IPortalAbility.h"
 
 namespace Quillmoor {
 
@@ -39,21 +37,6 @@ private:
 class NoNotifications : public INotificationService {
 public:
     void Initialize() override {}
-};
-
-/// Until the cut scenes are made, each one is over as soon as it starts: the clock is left as it was.
-class NoCutScenes : public ICutSceneService {
-public:
-    void Init() override {}
-    void StartBossCutScene(UnitType, BasicUnit*) override {}
-    void StartMessageCutscene() override {}
-    void CleanUp() override {}
-};
-
-/// The portal ability arrives with the abilities bar; until then a level has no portal to place.
-class NoPortalAbility : public IPortalAbility {
-public:
-    void DoAbilityAction(glm::vec3) override {}
 };
 
 } // namespace Quillmoor

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace Quillmoor {
 
+class BossWindow;
 class WindowBase;
 class TutorialView;
 
@@ -41,7 +42,8 @@ public:
     /// The manual of the id; faults when its template carries no tutorial pages.
     virtual Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) = 0;
     virtual void OpenWindow(WindowID windowID) = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) = 0;
+    /// The boss's introduction, initialised for it; faults when its window or its record cannot be had.
+    virtual Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenAndReturnWindow(WindowID windowID) = 0;
 };
 

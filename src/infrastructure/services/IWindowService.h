@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace Quillmoor {
 
+class BossWindow;
+
 class IWindowService : public IService, public IAchievementToastSpawner {
 public:
     /// Made without waiting; nothing for Empty. A template that cannot be made is logged.
@@ -27,7 +29,7 @@ public:
     SpawnAchievementNotification(AchievementID achievementID) override = 0;
     virtual void ClearUIRoot() = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) = 0;
+    virtual Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) = 0;
 };
 
 } // namespace Quillmoor

@@ -5,6 +5,7 @@
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/windows/AchievementNotificationWindow.h"
+#include "ui/windows/BossWindow.h"
 #include "ui/windows/LevelDoneWindow.h"
 #include "ui/windows/TutorialView.h"
 #include "ui/windows/WindowBase.h"
@@ -152,8 +153,17 @@ void UIFactory::OpenWindow(WindowID windowID) {
     Create(windowID).Forget();
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenBossWindow(UnitType) {
-    return Create(WindowID::Boss);
+Engine::Task<Engine::Ref<BossWindow>> UIFactory::OpenBossWindow(UnitType unitType) {
+    Engine::Ref<BossWindow> window = co_await ComponentOf<BossWindow>(Create(WindowID::Boss), int(WindowID::Boss));
+    try {
+        window->Init(unitType);
+    } catch (...) {
+        // A window that cannot introduce its boss is not left standing under the root.
+        if (auto* made = window.Get())
+            made->Owner().GetWorld().Destroy(&made->Owner());
+        throw;
+    }
+    co_return window;
 }
 
 Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenAndReturnWindow(WindowID windowID) {

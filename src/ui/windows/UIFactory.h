@@ -31,7 +31,7 @@ public:
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override;
     Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) override;
     void OpenWindow(WindowID windowID) override;
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) override;
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenAndReturnWindow(WindowID windowID) override;
 
     /// The root of every window, or none before InitUIRoot.

@@ -25,6 +25,7 @@
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/windows/AchievementNotificationWindow.h"
+#include "ui/windows/BossWindow.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/LocalizedLabel.h"
 #include "ui/windows/LoginWindow.h"
@@ -64,6 +65,7 @@ void RegisterWindowComponents() {
     registry.Register<LocalizedLabel>("LocalizedLabel");
     registry.Register<TutorialView>("TutorialView");
     registry.Register<AchievementNotificationWindow>("AchievementNotificationWindow");
+    registry.Register<BossWindow>("BossWindow");
 }
 
 } // namespace Quillmoor

@@ -1,6 +1,7 @@
 #include "ui/windows/WindowService.h"
 
 #include "infrastructure/services/IUIFactory.h"
+#include "ui/windows/BossWindow.h"
 
 namespace Quillmoor {
 
@@ -51,7 +52,7 @@ Engine::Task<Engine::Ref<Engine::SceneObject>> WindowService::OpenRandomCallWind
     co_return co_await _uiFactory.OpenRandomCallWindow();
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> WindowService::OpenBossWindow(UnitType unitType) {
+Engine::Task<Engine::Ref<BossWindow>> WindowService::OpenBossWindow(UnitType unitType) {
     co_return co_await _uiFactory.OpenBossWindow(unitType);
 }
 

@@ -19,7 +19,7 @@ public:
     Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID achievementID) override;
     void ClearUIRoot() override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override;
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) override;
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) override;
 
 private:
     IUIFactory& _uiFactory;

@@ -56,7 +56,7 @@ struct RecordingWindows : IWindowService {
     }
     void ClearUIRoot() override {}
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override { return None(); }
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType) override { return None(); }
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
 };
 
 /// A tower record whose grades cost what the test says and sell for what it says.

@@ -89,7 +89,7 @@ struct JournalWindows : IWindowService {
     Made SpawnAchievementNotification(AchievementID) override { return None(); }
     void ClearUIRoot() override {}
     Made OpenRandomCallWindow() override { return None(); }
-    Made OpenBossWindow(UnitType) override { return None(); }
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
     Journal& journal;
 };
 

@@ -11,6 +11,7 @@
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/scene/SceneContextService.h"
 #include "infrastructure/services/EventHub.h"
+#include "infrastructure/services/ICutSceneService.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/IUnitFactory.h"
@@ -77,9 +78,7 @@ struct LevelWindows : IWindowService {
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override {
         co_return Engine::Ref<Engine::SceneObject>{};
     }
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType) override {
-        co_return Engine::Ref<Engine::SceneObject>{};
-    }
+    Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
 };
 
 struct LevelSaves : ISaveLoadService {
@@ -100,9 +99,12 @@ struct LevelGlobalInput : IGlobalInputService {
     void AddActionToStack(std::function<void()>) override {}
 };
 
-struct LevelCutScenes : NoCutScenes {
+struct LevelCutScenes : ICutSceneService {
     int messages = 0;
+    void Init() override {}
+    void StartBossCutScene(UnitType, BasicUnit*) override {}
     void StartMessageCutscene() override { ++messages; }
+    void CleanUp() override {}
 };
 
 struct LevelNotifications : NoNotifications {
