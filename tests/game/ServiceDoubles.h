@@ -89,7 +89,9 @@ struct QuietUIFactory : IUIFactory {
     }
     Made SpawnAchievementNotification(AchievementID) override { return None(); }
     Made OpenRandomCallWindow() override { return None(); }
-    Made OpenTutorialWindow(TutorialWindowID) override { return None(); }
+    Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID) override {
+        co_return Engine::Ref<TutorialView>{};
+    }
     void OpenWindow(WindowID) override {}
     Made OpenBossWindow(UnitType) override { return None(); }
     Made OpenAndReturnWindow(WindowID) override { return None(); }

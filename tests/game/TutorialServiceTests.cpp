@@ -63,18 +63,16 @@ struct TutorialFactory : QuietUIFactory {
     Fails fails = Fails::Never;
     std::vector<TutorialWindowID> opened;
     TutorialView* last = nullptr;
-    Engine::Ref<Engine::SceneObject> made;
 
-    Made OpenTutorialWindow(TutorialWindowID id) override { return Open(id); }
-    Made Open(TutorialWindowID id) {
+    Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) override { return Open(id); }
+    Engine::Task<Engine::Ref<TutorialView>> Open(TutorialWindowID id) {
         opened.push_back(id);
         if (fails == Fails::Throwing)
             throw std::runtime_error("no template");
-        Engine::SceneObject* object = Engine::World::Current().CreateObject("Tutorial");
-        made = object;
-        if (fails == Fails::Never)
-            last = object->AddComponent<TutorialView>();
-        co_return Engine::Ref<Engine::SceneObject>(object);
+        if (fails == Fails::WithoutView)
+            co_return Engine::Ref<TutorialView>{};
+        last = Engine::World::Current().CreateObject("Tutorial")->AddComponent<TutorialView>();
+        co_return Engine::Ref<TutorialView>(last);
     }
 };
 
@@ -208,8 +206,6 @@ TEST_F(TutorialFixture, ATutorialThatCannotOpenLetsTheLevelGo) {
         events.OnRandomCallEventStarted();
         EXPECT_EQ(paused, 1);
         EXPECT_EQ(resumed, 1);
-        world.Frames(1);
-        EXPECT_FALSE(ui.made.Get()) << "a window nobody can close does not stay";
         service.Cleanup();
 
         // A start tutorial that fails behind the loading screen never holds the level at all.

@@ -14,6 +14,7 @@ class SceneObject;
 namespace Quillmoor {
 
 class WindowBase;
+class TutorialView;
 
 class IUIFactory {
 public:
@@ -37,7 +38,8 @@ public:
     /// The toast goes last among the root's children, above every other window.
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenTutorialWindow(TutorialWindowID id) = 0;
+    /// The manual of the id; faults when its template carries no tutorial pages.
+    virtual Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) = 0;
     virtual void OpenWindow(WindowID windowID) = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenAndReturnWindow(WindowID windowID) = 0;

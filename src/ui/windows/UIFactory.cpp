@@ -5,6 +5,7 @@
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/windows/LevelDoneWindow.h"
+#include "ui/windows/TutorialView.h"
 #include "ui/windows/WindowBase.h"
 
 #include <stdexcept>
@@ -130,7 +131,11 @@ Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenRandomCallWindow()
     return Create(WindowID::RandomCall);
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenTutorialWindow(TutorialWindowID id) {
+Engine::Task<Engine::Ref<TutorialView>> UIFactory::OpenTutorialWindow(TutorialWindowID id) {
+    return ComponentOf<TutorialView>(CreateTutorial(id), int(id));
+}
+
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::CreateTutorial(TutorialWindowID id) {
     TutorialWindowStaticData record = _staticDataService.GetTutorialData(id);
     Engine::SceneObject* root = _uiRoot.Get();
     if (!root)

@@ -29,7 +29,7 @@ public:
     Engine::Task<Engine::Ref<WindowBase>> OpenAndReturnMetaWindow(WindowID windowID) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override;
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenTutorialWindow(TutorialWindowID id) override;
+    Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) override;
     void OpenWindow(WindowID windowID) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> OpenAndReturnWindow(WindowID windowID) override;
@@ -42,6 +42,7 @@ public:
 private:
     enum class Place { Last, First };
     Engine::Task<Engine::Ref<Engine::SceneObject>> Create(WindowID id, Place place = Place::Last);
+    Engine::Task<Engine::Ref<Engine::SceneObject>> CreateTutorial(TutorialWindowID id);
 
     IStaticDataService& _staticDataService;
     IContainerFactory& _containerFactory;

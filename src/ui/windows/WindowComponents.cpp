@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -25,6 +26,7 @@
 #include "ui/windows/LoginWindow.h"
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/SettingsWindows.h"
+#include "ui/windows/TutorialView.h"
 #include "ui/windows/Widgets.h"
 #include "ui/windows/WindowBase.h"
 #include "world/SystemActions.h"
@@ -56,6 +58,7 @@ void RegisterWindowComponents() {
     registry.Register<Avatar>("Avatar");
     registry.Register<SnapScroller>("SnapScroller");
     registry.Register<LocalizedLabel>("LocalizedLabel");
+    registry.Register<TutorialView>("TutorialView");
 }
 
 } // namespace Quillmoor

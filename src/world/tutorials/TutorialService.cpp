@@ -36,15 +36,9 @@ void TutorialService::GetLevelData() {
 Engine::Task<void> TutorialService::OpenTutorialWindow(TutorialWindowID id) {
     TutorialView* view = nullptr;
     try {
-        Engine::Ref<Engine::SceneObject> window = co_await _uiFactory.OpenTutorialWindow(id);
-        if (Engine::SceneObject* object = window.Get()) {
-            view = object->GetComponent<TutorialView>();
-            // Without its pages nobody could close it: it is taken away again.
-            if (!view)
-                object->GetWorld().Destroy(object);
-        }
+        view = (co_await _uiFactory.OpenTutorialWindow(id)).Get();
         if (!view)
-            throw std::runtime_error("its template carries no tutorial pages");
+            throw std::runtime_error("no window was made");
     } catch (const std::exception& e) {
         Engine::Log::Warning("The tutorial {} could not be opened: {}", int(id), e.what());
     }
