@@ -101,6 +101,7 @@ TEST(UIFactory, MakesWindowsUnderOneRootInTheirDrawingOrder) {
     factory.OpenWindow(WindowID::SettingsMain);
     factory.OpenWindow(WindowID::SettingsMain);                     // no guard: two windows
     factory.OpenEnemyAlert(EnemyType::Spidey);                      // below everything
+    Engine::Log::ExpectError("no window component");                // a bare object is no toast: it goes again
     factory.SpawnAchievementNotification(AchievementID{}).Forget(); // above everything
     factory.OpenWindow(WindowID::Gameplay);                         // an id without a record still makes an object
     EXPECT_EQ(ChildNames(*root),

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
@@ -143,6 +144,11 @@ Json Driver::State() {
     state["loading"] = _host.Loading();
     state["timeScale"] = Engine::Time::TimeScale();
     state["windows"] = Json::array();
+    if (Engine::SceneObject* root = UIRoot())
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            if (Engine::SceneObject* window = root->Child(i);
+                window->ActiveInHierarchy() && !window->IsBeingDestroyed())
+                state["windows"].push_back(window->Name());
     state["objects"] = world.ObjectCount();
     state["errors"] = Engine::Log::ErrorCount();
     state["warnings"] = Engine::Log::WarningCount();

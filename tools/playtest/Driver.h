@@ -17,8 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Quillmoor {
 class IGameInputStateMachine;
+class TutorialView;
 class TowerNode;
 class WaveSpawner;
 } // namespace Quillmoor
@@ -78,6 +83,10 @@ private:
 
     // The level: its commands, its fields of the state and its targets.
     Json Level(const Command&);
+    /// The interface's root, under which every window stands; none before the game has made it.
+    Engine::SceneObject* UIRoot();
+    /// A manual shown over the screen, or none.
+    Quillmoor::TutorialView* ShownTutorial();
     Quillmoor::IGameInputStateMachine* LevelInput();
     bool InLevel();
     /// A level is shown, no screen covers it and its input is in its main state.

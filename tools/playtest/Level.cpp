@@ -6,9 +6,13 @@
 #include "engine/inject/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Controls.h"
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "infrastructure/services/ISceneContextService.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "ui/windows/TutorialView.h"
+#include "ui/windows/UIFactory.h"
 #include "world/SystemActions.h"
 #include "world/TowerNode.h"
 #include "world/collectors/TowerNodeCollector.h"
@@ -86,6 +90,22 @@ bool Driver::LocateInLevel(const Target& target, glm::vec2& point, std::string& 
     return WorldPoint(roads[size_t(target.index)]->GetTransform().Position(), point, error);
 }
 
+Engine::SceneObject* Driver::UIRoot() {
+    auto* factory = dynamic_cast<UIFactory*>(&_host.Project().Resolve<IUIFactory>());
+    return factory ? factory->UIRoot() : nullptr;
+}
+
+TutorialView* Driver::ShownTutorial() {
+    Engine::SceneObject* root = UIRoot();
+    for (size_t i = 0; root && i < root->ChildCount(); ++i) {
+        Engine::SceneObject* window = root->Child(i);
+        if (auto* tutorial = window->GetComponent<TutorialView>();
+            tutorial && window->ActiveInHierarchy() && !window->IsBeingDestroyed())
+            return tutorial;
+    }
+    return nullptr;
+}
+
 Json Driver::Level(const Command& c) {
     long n = 0;
     if (c.args.size() != 1 || !ParseInt(c.args[0], n))
@@ -98,7 +118,15 @@ Json Driver::Level(const Command& c) {
     const int fps = std::max(1, _options.host.fps);
     for (long frame = 0; frame < 60L * fps; ++frame) {
         Step(1);
-        if (_host.World().SceneName() == scene && Playable()) {
+        if (_host.World().SceneName() != scene || _host.Loading())
+            continue;
+        // The start tutorial holds the level still until the player closes it, as a player would.
+        if (TutorialView* tutorial = ShownTutorial()) {
+            if (auto* close = tutorial->CloseButton.Get())
+                close->Click();
+            continue;
+        }
+        if (Playable()) {
             Json answer = Ok();
             answer["scene"] = scene;
             return answer;

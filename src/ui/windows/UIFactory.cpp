@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "ui/windows/AchievementNotificationWindow.h"
 #include "ui/windows/LevelDoneWindow.h"
 #include "ui/windows/TutorialView.h"
 #include "ui/windows/WindowBase.h"
@@ -122,9 +123,13 @@ Engine::Task<Engine::Ref<WindowBase>> UIFactory::OpenAndReturnMetaWindow(WindowI
     return ComponentOf<WindowBase>(Create(windowID), int(windowID));
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::SpawnAchievementNotification(AchievementID) {
-    // Created last, so drawn above every window there is when it appears.
-    return Create(WindowID::AchievementNotification);
+Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::SpawnAchievementNotification(AchievementID id) {
+    Engine::Ref<AchievementNotificationWindow> toast = co_await ComponentOf<AchievementNotificationWindow>(
+        Create(WindowID::AchievementNotification), int(WindowID::AchievementNotification));
+    // Last among the windows, so drawn above every window there is when it appears.
+    toast->Owner().SetAsLastSibling();
+    toast->Init(id);
+    co_return Engine::Ref<Engine::SceneObject>(&toast->Owner());
 }
 
 Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenRandomCallWindow() {

@@ -8,19 +8,23 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VideoPlayer.h"
 #include "infrastructure/localization/LocalizationService.h"
+#include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
+#include "ui/windows/AchievementNotificationWindow.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/LocalizedLabel.h"
 #include "ui/windows/LoginWindow.h"
@@ -59,6 +63,7 @@ void RegisterWindowComponents() {
     registry.Register<SnapScroller>("SnapScroller");
     registry.Register<LocalizedLabel>("LocalizedLabel");
     registry.Register<TutorialView>("TutorialView");
+    registry.Register<AchievementNotificationWindow>("AchievementNotificationWindow");
 }
 
 } // namespace Quillmoor
