@@ -74,9 +74,6 @@ public:
     void OnDotClick(DotView* dot);
 
     int CurrentPageIndex() const { return _currentPageIndex; }
-    const std::vector<TutorialPage>& Pages() const { return _pages; }
-    void SetPages(std::vector<TutorialPage> pages) { _pages = std::move(pages); }
-    void SetShownInMapMenu(bool value) { _shownInMapMenu = value; }
     const std::vector<Engine::Ref<DotView>>& Dots() const { return _dots; }
 
 protected:

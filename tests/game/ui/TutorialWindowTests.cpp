@@ -5,6 +5,7 @@
 #include "../ProfileFixture.h"
 #include "../StaticDataFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -207,6 +208,34 @@ TEST_F(Manuals, TheCloseButtonClosesAndSaysItIsDone) {
     EXPECT_EQ(done, 1);
     f.world.Frames(1);
     EXPECT_FALSE(made.Get()) << "destroyed";
+}
+
+TEST_F(Manuals, TheFactoryGivesBackTheManualAndTakesAwayATemplateWithoutOne) {
+    RegisterStaticDataRecords();
+    LevelRecord::Register();
+    struct Tutorials : StaticDataFixture {
+        std::shared_ptr<GameStaticData> root =
+            std::dynamic_pointer_cast<GameStaticData>(StaticRecords::Load("GameStaticData"));
+        const std::shared_ptr<GameStaticData>& Data() const override { return root; }
+        TutorialWindowStaticData GetTutorialData(TutorialWindowID id) const override {
+            return {id, id == TutorialWindowID::Portal ? "windows/tutorials/Tutorial" : "windows/UIRoot"};
+        }
+    } tutorials;
+    UIFactory factory(tutorials, f.factory);
+    factory.InitUIRoot().Forget();
+    f.world.Frames(2);
+    ASSERT_TRUE(factory.UIRoot());
+
+    auto made = factory.OpenTutorialWindow(TutorialWindowID::Portal);
+    f.world.Frames(2);
+    ASSERT_TRUE(made.IsDone() && !made.IsFaulted());
+    EXPECT_EQ(&made.Result()->Owner(), factory.UIRoot()->Child(0));
+
+    Engine::Log::ExpectError("no window component");
+    auto bare = factory.OpenTutorialWindow(TutorialWindowID::GameBasics);
+    f.world.Frames(2);
+    EXPECT_TRUE(bare.IsFaulted());
+    EXPECT_EQ(factory.UIRoot()->ChildCount(), 1u) << "nobody could close it, so it does not stay";
 }
 
 // ---- the toast ----
