@@ -10,15 +10,20 @@
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/helpers/DataExtensions.h"
+#include "infrastructure/progress/AchievementProgress.h"
+#include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/services/IUnitFactory.h"
+#include "ui/level/abilities/PortalAbilityButton.h"
 #include "units/HealthComponent.h"
 #include "units/defenders/DefenderUnit.h"
 #include "units/enemies/EnemyUnit.h"
 #include "world/GameProcess.h"
 #include "world/Stats.h"
 #include "world/TowerNode.h"
+#include "world/abilities/Portal.h"
 #include "world/collectors/UnitCollector.h"
 #include "world/input/IGameInputStateMachine.h"
 #include "world/waves/EnemySpawnPoint.h"
@@ -105,6 +110,38 @@ void Driver::LevelState(Json& state) {
     state["enemies"] = enemies;
     state["defenders"] = defenders;
     state["nodes"] = nodes;
+    // The player's portals on the road, sorted and joined ("Enter-open,Exit-open", "Enter-waiting", "none"), and
+    // how many enemies portals have carried so far (the progress of the achievement that counts them).
+    std::vector<std::string> portals;
+    for (Portal* portal : DataExtensions::GetAllObjectsOnlyInScene<Portal>())
+        portals.push_back(std::string(portal->Type() == EStage::Exit ? "Exit-" : "Enter-") +
+                          (portal->IsActive()    ? "open"
+                           : portal->IsClosing() ? "closing"
+                                                 : "waiting"));
+    std::sort(portals.begin(), portals.end());
+    std::string joined;
+    for (const auto& portal : portals)
+        joined += (joined.empty() ? "" : ",") + portal;
+    state["portals"] = joined.empty() ? "none" : joined;
+    // The ability bar's buttons on show: "Disconnect-ready,Portal-placing", "Disconnect-cooling", ...
+    std::vector<std::string> abilities;
+    for (AbilityButtonBase* button : DataExtensions::GetAllObjectsOnlyInScene<AbilityButtonBase>()) {
+        if (!button->Owner().ActiveInHierarchy())
+            continue;
+        auto* portal = dynamic_cast<PortalAbilityButton*>(button);
+        abilities.push_back(button->Owner().Name() + (button->CoolingDown()         ? "-cooling"
+                                                      : portal && portal->Placing() ? "-placing"
+                                                                                    : "-ready"));
+    }
+    std::sort(abilities.begin(), abilities.end());
+    joined.clear();
+    for (const auto& ability : abilities)
+        joined += (joined.empty() ? "" : ",") + ability;
+    state["abilities"] = joined.empty() ? "none" : joined;
+    state["outOfSight"] = _host.Project()
+                              .Resolve<IAchievementsService>()
+                              .GetAchievementProgress(AchievementID::OUT_OF_SIGHT)
+                              .CurrentValue();
 }
 
 Json Driver::Spawn(const Command& c) {

@@ -100,7 +100,6 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<ITutorialService, TutorialService>(container);
     Bind<IRandomEventsService, RandomEventsService>(container);
     Bind<ICutSceneService, NoCutScenes>(container);
-    Bind<IPortalAbility, NoPortalAbility>(container);
     Bind<IUnitFactory, UnitFactory>(container);
     // Windows, and the system actions that their buttons call.
     Bind<IUIFactory, UIFactory>(container);

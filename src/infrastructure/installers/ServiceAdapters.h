@@ -8,7 +8,6 @@
 #include "infrastructure/services/ICutSceneService.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/ITutorialService.h"
-#include "world/input/IPortalAbility.h"
 
 namespace Quillmoor {
 
@@ -48,12 +47,6 @@ public:
     void StartBossCutScene(UnitType, BasicUnit*) override {}
     void StartMessageCutscene() override {}
     void CleanUp() override {}
-};
-
-/// The portal ability arrives with the abilities bar; until then a level has no portal to place.
-class NoPortalAbility : public IPortalAbility {
-public:
-    void DoAbilityAction(glm::vec3) override {}
 };
 
 } // namespace Quillmoor

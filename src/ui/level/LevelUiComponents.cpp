@@ -29,6 +29,7 @@
 #include "ui/level/TowerConstructor.h"
 #include "ui/level/WaveTimers.h"
 #include "ui/level/abilities/DisconnectAbilityButton.h"
+#include "ui/level/abilities/PortalAbilityButton.h"
 #include "ui/windows/LevelDoneWindow.h"
 #include "world/SystemActions.h"
 
@@ -59,6 +60,7 @@ void RegisterLevelUiComponents() {
     registry.Register<SpeedUpButton>("SpeedUpButton");
     registry.Register<AbilityContainerView>("AbilityContainerView");
     registry.Register<DisconnectAbilityButton>("DisconnectAbilityButton");
+    registry.Register<PortalAbilityButton>("PortalAbilityButton");
     registry.Register<SlowDown>("SlowDown");
     registry.Register<FPSCounter>("FPSCounter");
     registry.Register<NonInteractiveHUDView>("NonInteractiveHUDView");

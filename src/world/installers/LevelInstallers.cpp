@@ -27,6 +27,7 @@
 #include "ui/level/NodeActionsView.h"
 #include "ui/level/NonInteractiveHUDView.h"
 #include "ui/level/TowerConstructor.h"
+#include "ui/level/abilities/PortalAbilityButton.h"
 #include "world/GameFieldVisual.h"
 #include "world/GameProcess.h"
 #include "world/SystemActions.h"
@@ -42,7 +43,9 @@ namespace Quillmoor {
 void AbilityInstaller::Describe(Engine::Fields<AbilityInstaller>& fields) {
     fields("_portalAbilityButton", &AbilityInstaller::_portalAbilityButton);
 }
-void AbilityInstaller::InstallBindings(Engine::Container&) {}
+void AbilityInstaller::InstallBindings(Engine::Container& container) {
+    container.Bind<IPortalAbility>().FromComponent(_portalAbilityButton);
+}
 
 void ConstructorInstaller::Describe(Engine::Fields<ConstructorInstaller>& fields) {
     fields("towerConstructor", &ConstructorInstaller::towerConstructor);

@@ -21,18 +21,19 @@ class NonInteractiveHUDView;
 class NodeActionsView;
 class TouchInput;
 class PCInput;
+class PortalAbilityButton;
 
 /// A scene component that installs bindings; the scene's container finds it among the scene's components.
 class LevelInstaller : public Engine::Component, public Engine::Installer {};
 
-/// The portal ability's button; it binds nothing until the abilities bar gives the button a type of its own.
+/// The portal ability's button on the ability bar: the input hands it the road tiles tapped while placing.
 class AbilityInstaller : public LevelInstaller {
 public:
     static void Describe(Engine::Fields<AbilityInstaller>& fields);
     void InstallBindings(Engine::Container& container) override;
 
 private:
-    Engine::Ref<Engine::Component> _portalAbilityButton;
+    Engine::Ref<PortalAbilityButton> _portalAbilityButton;
 };
 
 class ConstructorInstaller : public LevelInstaller {

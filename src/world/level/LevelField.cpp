@@ -12,6 +12,7 @@
 #include "world/SpamMessage.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
+#include "world/abilities/Portal.h"
 #include "world/debug/DebugAids.h"
 #include "world/installers/LevelInstallers.h"
 #include "world/level/LevelAnimator.h"
@@ -80,6 +81,7 @@ void RegisterWorldComponents() {
     registry.Register<Gates>("Gates");
     registry.Register<SpawnPointsParent>("SpawnPointsParent");
     registry.Register<SpamMessage>("SpamMessage");
+    registry.Register<Portal>("Portal");
     RegisterLevelInstallers();
     RegisterDebugAids();
     LevelRecord::Register();

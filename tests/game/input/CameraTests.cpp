@@ -8,7 +8,6 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
-#include "infrastructure/installers/ServiceAdapters.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/scene/SceneContextService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -17,6 +16,7 @@
 #include "ui/level/TowerConstructor.h"
 #include "world/GameFieldVisual.h"
 #include "world/TowerContext.h"
+#include "world/input/IPortalAbility.h"
 #include "world/input/InputComponents.h"
 #include "world/input/MainCameraSettings.h"
 #include "world/input/PCInput.h"
@@ -28,6 +28,11 @@ using namespace Quillmoor;
 using Engine::InputEvent;
 
 namespace {
+
+/// A level where nothing is placed on the roads.
+struct NoPortal : IPortalAbility {
+    void DoAbilityAction(glm::vec3) override {}
+};
 
 /// A camera above a field 20 wide and 10 deep, with its target at the origin.
 struct CameraWorld : TestWorld {
@@ -221,7 +226,7 @@ TEST(LevelCamera, HoldsStillWhileARandomCallIsOpenButStillZooms) {
     CameraWorld pc(false);
     OneProgress progress;
     TowerContext towerContext(progress, *pc.Make<GameFieldVisual>("Field"));
-    NoPortalAbility portal;
+    NoPortal portal;
     CallWindow calls;
     pc.input->Construct(towerContext, *pc.Make<NodeActionsView>("Menu"), *pc.Make<TowerConstructor>("Constructor"),
                         portal, calls);

@@ -17,6 +17,7 @@ namespace {
 struct Hud : ::testing::Test {
     LevelUiFixture f;
     QuietTalents talents;
+    QuietAchievements achievements; // the portal button's, on the ability bar
     Engine::SceneObject* active = nullptr;
     ActiveHUDView* hud = nullptr;
     WaveTimersContainerView* timers = nullptr;
@@ -30,6 +31,7 @@ struct Hud : ::testing::Test {
         f.container.Bind<GameFieldVisual>().FromComponent(Engine::Ref<GameFieldVisual>(field));
         f.container.Bind<IGameInputStateMachine>().FromInstance(f.input);
         f.container.Bind<ITalentService>().FromInstance(talents);
+        f.container.Bind<IAchievementsService>().FromInstance(achievements);
         active = f.factory.Instantiate(*Engine::Template::Load("level/ui/ActiveHUD"));
         hud = active->GetComponent<ActiveHUDView>();
         hud->Construct(f.progress, f.staticData, f.windows, *field, f.input, f.saves, talents, f.actions, f.levelSound,
