@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace Quillmoor {
 
+class RandomCallWindow;
 class WindowBase;
 
 class IUIFactory {
@@ -36,7 +37,8 @@ public:
     virtual Engine::Task<Engine::Ref<WindowBase>> OpenAndReturnMetaWindow(WindowID windowID) = 0;
     /// The toast goes last among the root's children, above every other window.
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() = 0;
+    /// The call starts by itself on its first frame; the caller keeps the window to know whether it still rings.
+    virtual Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenTutorialWindow(TutorialWindowID id) = 0;
     virtual void OpenWindow(WindowID windowID) = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) = 0;

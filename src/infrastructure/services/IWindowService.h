@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace Quillmoor {
 
+class RandomCallWindow;
+
 class IWindowService : public IService, public IAchievementToastSpawner {
 public:
     /// Made without waiting; nothing for Empty. A template that cannot be made is logged.
@@ -26,7 +28,7 @@ public:
     Engine::Task<Engine::Ref<Engine::SceneObject>>
     SpawnAchievementNotification(AchievementID achievementID) override = 0;
     virtual void ClearUIRoot() = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() = 0;
+    virtual Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() = 0;
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenBossWindow(UnitType unitType) = 0;
 };
 

@@ -4,7 +4,9 @@
 #include "engine/scene/World.h"
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "ui/windows/EnemyAlertWindow.h"
 #include "ui/windows/LevelDoneWindow.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "ui/windows/WindowBase.h"
 
 #include <stdexcept>
@@ -37,6 +39,13 @@ Engine::Task<void> InitPassed(Engine::Task<Engine::Ref<Engine::SceneObject>> mad
     Engine::Ref<Engine::SceneObject> window = co_await made;
     if (auto* passed = window.Get() ? window->GetComponent<LevelPassedWindow>() : nullptr)
         passed->Init(starsAmount, levelCompletedFirstTime);
+}
+
+// The alert learns its enemy before its first frame, and slides in from there.
+Engine::Task<void> InitAlert(Engine::Task<Engine::Ref<Engine::SceneObject>> made, EnemyType enemyType) {
+    Engine::Ref<Engine::SceneObject> window = co_await made;
+    if (auto* alert = window.Get() ? window->GetComponent<EnemyAlertWindow>() : nullptr)
+        alert->Init(enemyType);
 }
 
 } // namespace
@@ -101,8 +110,8 @@ void UIFactory::OpenLevelLost() {
     Create(WindowID::LevelLost).Forget();
 }
 
-void UIFactory::OpenEnemyAlert(EnemyType) {
-    Create(WindowID::EnemyAlert, Place::First).Forget();
+void UIFactory::OpenEnemyAlert(EnemyType enemyType) {
+    InitAlert(Create(WindowID::EnemyAlert, Place::First), enemyType).Forget();
 }
 
 void UIFactory::OpenLoginWindow() {
@@ -126,8 +135,8 @@ Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::SpawnAchievementNotifi
     return Create(WindowID::AchievementNotification);
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenRandomCallWindow() {
-    return Create(WindowID::RandomCall);
+Engine::Task<Engine::Ref<RandomCallWindow>> UIFactory::OpenRandomCallWindow() {
+    return ComponentOf<RandomCallWindow>(Create(WindowID::RandomCall), int(WindowID::RandomCall));
 }
 
 Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenTutorialWindow(TutorialWindowID id) {

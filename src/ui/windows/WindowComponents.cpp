@@ -16,14 +16,19 @@
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/ISoundService.h"
+#include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/EnemyAlertWindow.h"
 #include "ui/windows/LocalizedLabel.h"
 #include "ui/windows/LoginWindow.h"
 #include "ui/windows/MainMenu.h"
+#include "ui/windows/NotificationDot.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "ui/windows/SettingsWindows.h"
 #include "ui/windows/Widgets.h"
 #include "ui/windows/WindowBase.h"
@@ -56,6 +61,10 @@ void RegisterWindowComponents() {
     registry.Register<Avatar>("Avatar");
     registry.Register<SnapScroller>("SnapScroller");
     registry.Register<LocalizedLabel>("LocalizedLabel");
+    registry.Register<EnemyAlertWindow>("EnemyAlertWindow");
+    registry.Register<StatView>("StatView");
+    registry.Register<NotificationDot>("NotificationDot");
+    registry.Register<RandomCallWindow>("RandomCallWindow");
 }
 
 } // namespace Quillmoor

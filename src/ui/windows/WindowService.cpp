@@ -1,6 +1,7 @@
 #include "ui/windows/WindowService.h"
 
 #include "infrastructure/services/IUIFactory.h"
+#include "ui/windows/RandomCallWindow.h"
 
 namespace Quillmoor {
 
@@ -47,7 +48,7 @@ void WindowService::ClearUIRoot() {
     _uiFactory.ClearUIRoot();
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> WindowService::OpenRandomCallWindow() {
+Engine::Task<Engine::Ref<RandomCallWindow>> WindowService::OpenRandomCallWindow() {
     co_return co_await _uiFactory.OpenRandomCallWindow();
 }
 
