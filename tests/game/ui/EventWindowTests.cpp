@@ -12,7 +12,9 @@
 #include "engine/render/Portraits.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -30,6 +32,7 @@
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/UpdateBehaviour.h"
 #include "ui/windows/EnemyAlertWindow.h"
+#include "ui/windows/NotificationDot.h"
 #include "ui/windows/RandomCallWindow.h"
 #include "ui/windows/WindowComponents.h"
 
@@ -251,6 +254,29 @@ TEST_F(EventWindows, AnAlertClosedBeforeItWasOpenedStillResumesTheLevel) {
     EXPECT_EQ(paused, 0);
     EXPECT_EQ(resumed, 1);
     EXPECT_FALSE(window);
+}
+
+TEST_F(EventWindows, TheBadgesDotPulsesOnceAndSwitchedOffAndOnStartsAgainFromItsOwnSize) {
+    data.enemy = std::make_shared<Biter>(4, 26, 1.25f);
+    EnemyAlertWindow* alert = Alert();
+    auto& dot = At<NotificationDot>(*alert, "AlertSlot/AlertButton/Dot");
+    Engine::Transform& grows = dot.Owner().GetTransform();
+    ASSERT_TRUE(dot.NotificationEnabled());
+    world.Run(NotificationDot::ANIM_DURATION / 2);
+    EXPECT_GT(grows.LocalScale().x, 1.1f);
+
+    const size_t tweens = Engine::RunningTweenCount();
+    dot.Enable();
+    EXPECT_EQ(Engine::RunningTweenCount(), tweens) << "one pulse, not two";
+
+    dot.Disable();
+    EXPECT_FALSE(dot.NotificationEnabled());
+    EXPECT_FALSE(dot.Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(grows.LocalScale().x, 1);
+    dot.Enable();
+    world.Frames(1);
+    EXPECT_TRUE(dot.Owner().ActiveSelf());
+    EXPECT_LT(grows.LocalScale().x, 1.05f) << "a new pulse starts from the dot's own size";
 }
 
 TEST_F(EventWindows, ACallBuzzesAsItOpensAndEveryTwoSecondsOfGameTimeWhileVibrationIsOn) {
