@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "infrastructure/data/MetaStaticData.h"
 #include "infrastructure/data/StaticRecord.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "units/UnitComponents.h"
 #include "units/effects/UnitSpeedController.h"
 #include "world/collectors/UnitCollector.h"
@@ -30,13 +31,17 @@ struct EventData : StaticDataFixture {
     }
 };
 
-/// Opens a real object for every call, so that the service can tell an open window from a closed one.
+/// Opens a real window for every call, so that the service can tell an open window from a closed one. The window
+/// stays switched off: it rings until the test takes it away.
 struct CallWindows : LevelWindows {
     Engine::World* world = nullptr;
     std::vector<Engine::Ref<Engine::SceneObject>> calls;
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override {
-        calls.emplace_back(*world->CreateObject("RandomCallWindow"));
-        co_return calls.back();
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override {
+        auto* object = world->CreateObject("RandomCallWindow");
+        auto* window = object->AddComponent<RandomCallWindow>();
+        window->SetEnabled(false);
+        calls.emplace_back(*object);
+        co_return Engine::Ref<RandomCallWindow>(window);
     }
 };
 

@@ -88,7 +88,9 @@ struct QuietUIFactory : IUIFactory {
         co_return Engine::Ref<WindowBase>{};
     }
     Made SpawnAchievementNotification(AchievementID) override { return None(); }
-    Made OpenRandomCallWindow() override { return None(); }
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override {
+        co_return Engine::Ref<RandomCallWindow>{};
+    }
     Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID) override {
         co_return Engine::Ref<TutorialView>{};
     }

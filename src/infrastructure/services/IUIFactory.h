@@ -14,6 +14,7 @@ class SceneObject;
 namespace Quillmoor {
 
 class BossWindow;
+class RandomCallWindow;
 class WindowBase;
 class TutorialView;
 
@@ -38,7 +39,8 @@ public:
     virtual Engine::Task<Engine::Ref<WindowBase>> OpenAndReturnMetaWindow(WindowID windowID) = 0;
     /// The toast goes last among the root's children, above every other window.
     virtual Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() = 0;
+    /// The call starts by itself on its first frame; the caller keeps the window to know whether it still rings.
+    virtual Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() = 0;
     /// The manual of the id; faults when its template carries no tutorial pages.
     virtual Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) = 0;
     virtual void OpenWindow(WindowID windowID) = 0;

@@ -15,6 +15,7 @@ class SceneObject;
 namespace Quillmoor {
 
 class BossWindow;
+class RandomCallWindow;
 
 class IWindowService : public IService, public IAchievementToastSpawner {
 public:
@@ -28,7 +29,7 @@ public:
     Engine::Task<Engine::Ref<Engine::SceneObject>>
     SpawnAchievementNotification(AchievementID achievementID) override = 0;
     virtual void ClearUIRoot() = 0;
-    virtual Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() = 0;
+    virtual Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() = 0;
     virtual Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) = 0;
 };
 

@@ -6,7 +6,9 @@
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/windows/AchievementNotificationWindow.h"
 #include "ui/windows/BossWindow.h"
+#include "ui/windows/EnemyAlertWindow.h"
 #include "ui/windows/LevelDoneWindow.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "ui/windows/TutorialView.h"
 #include "ui/windows/WindowBase.h"
 
@@ -40,6 +42,13 @@ Engine::Task<void> InitPassed(Engine::Task<Engine::Ref<Engine::SceneObject>> mad
     Engine::Ref<Engine::SceneObject> window = co_await made;
     if (auto* passed = window.Get() ? window->GetComponent<LevelPassedWindow>() : nullptr)
         passed->Init(starsAmount, levelCompletedFirstTime);
+}
+
+// The alert learns its enemy before its first frame, and slides in from there.
+Engine::Task<void> InitAlert(Engine::Task<Engine::Ref<Engine::SceneObject>> made, EnemyType enemyType) {
+    Engine::Ref<Engine::SceneObject> window = co_await made;
+    if (auto* alert = window.Get() ? window->GetComponent<EnemyAlertWindow>() : nullptr)
+        alert->Init(enemyType);
 }
 
 } // namespace
@@ -104,8 +113,8 @@ void UIFactory::OpenLevelLost() {
     Create(WindowID::LevelLost).Forget();
 }
 
-void UIFactory::OpenEnemyAlert(EnemyType) {
-    Create(WindowID::EnemyAlert, Place::First).Forget();
+void UIFactory::OpenEnemyAlert(EnemyType enemyType) {
+    InitAlert(Create(WindowID::EnemyAlert, Place::First), enemyType).Forget();
 }
 
 void UIFactory::OpenLoginWindow() {
@@ -133,8 +142,8 @@ Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::SpawnAchievementNotifi
     co_return Engine::Ref<Engine::SceneObject>(&toast->Owner());
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::OpenRandomCallWindow() {
-    return Create(WindowID::RandomCall);
+Engine::Task<Engine::Ref<RandomCallWindow>> UIFactory::OpenRandomCallWindow() {
+    return ComponentOf<RandomCallWindow>(Create(WindowID::RandomCall), int(WindowID::RandomCall));
 }
 
 Engine::Task<Engine::Ref<TutorialView>> UIFactory::OpenTutorialWindow(TutorialWindowID id) {

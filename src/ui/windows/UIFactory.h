@@ -28,7 +28,7 @@ public:
     void OpenBestiaryWindow() override;
     Engine::Task<Engine::Ref<WindowBase>> OpenAndReturnMetaWindow(WindowID windowID) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID id) override;
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override;
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override;
     Engine::Task<Engine::Ref<TutorialView>> OpenTutorialWindow(TutorialWindowID id) override;
     void OpenWindow(WindowID windowID) override;
     Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) override;

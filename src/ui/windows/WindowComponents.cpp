@@ -19,6 +19,7 @@
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/ISoundService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "infrastructure/services/IUIFactory.h"
@@ -27,9 +28,12 @@
 #include "ui/windows/AchievementNotificationWindow.h"
 #include "ui/windows/BossWindow.h"
 #include "ui/windows/Buttons.h"
+#include "ui/windows/EnemyAlertWindow.h"
 #include "ui/windows/LocalizedLabel.h"
 #include "ui/windows/LoginWindow.h"
 #include "ui/windows/MainMenu.h"
+#include "ui/windows/NotificationDot.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "ui/windows/SettingsWindows.h"
 #include "ui/windows/TutorialView.h"
 #include "ui/windows/Widgets.h"
@@ -66,6 +70,10 @@ void RegisterWindowComponents() {
     registry.Register<TutorialView>("TutorialView");
     registry.Register<AchievementNotificationWindow>("AchievementNotificationWindow");
     registry.Register<BossWindow>("BossWindow");
+    registry.Register<EnemyAlertWindow>("EnemyAlertWindow");
+    registry.Register<StatView>("StatView");
+    registry.Register<NotificationDot>("NotificationDot");
+    registry.Register<RandomCallWindow>("RandomCallWindow");
 }
 
 } // namespace Quillmoor

@@ -2,6 +2,7 @@
 
 #include "infrastructure/services/IUIFactory.h"
 #include "ui/windows/BossWindow.h"
+#include "ui/windows/RandomCallWindow.h"
 
 namespace Quillmoor {
 
@@ -48,7 +49,7 @@ void WindowService::ClearUIRoot() {
     _uiFactory.ClearUIRoot();
 }
 
-Engine::Task<Engine::Ref<Engine::SceneObject>> WindowService::OpenRandomCallWindow() {
+Engine::Task<Engine::Ref<RandomCallWindow>> WindowService::OpenRandomCallWindow() {
     co_return co_await _uiFactory.OpenRandomCallWindow();
 }
 

@@ -18,7 +18,7 @@ public:
     void OpenEnemyAlert(EnemyType type) override;
     Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID achievementID) override;
     void ClearUIRoot() override;
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override;
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override;
     Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType unitType) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/level/NonInteractiveHUDView.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "units/effects/UnitSpeedController.h"
 #include "units/enemies/EnemyUnit.h"
 #include "world/collectors/UnitCollector.h"
@@ -82,6 +83,12 @@ bool RandomEventsService::CallWindowIsOpen() const {
     return bool(_randomCallWindow);
 }
 
+Engine::Ref<Engine::SceneObject> RandomEventsService::RandomCallWindow() const {
+    if (auto* window = _randomCallWindow.Get())
+        return Engine::Ref<Engine::SceneObject>(window->Owner());
+    return {};
+}
+
 void RandomEventsService::RandomCallTick() {
     if (!_callStaticData || !WaveSpawner::FirstWaveStarted() ||
         WaveSpawner::CurrentState() == WaveSpawner::WaveSpawnerState::End || CallWindowIsOpen())
@@ -93,7 +100,7 @@ void RandomEventsService::RandomCallTick() {
 
 Engine::Task<> RandomEventsService::ActivateRandomCallEvent() {
     OnRandomCallEventStarted.Raise();
-    Engine::Ref<Engine::SceneObject> window = co_await _windowService.OpenRandomCallWindow();
+    Engine::Ref<Quillmoor::RandomCallWindow> window = co_await _windowService.OpenRandomCallWindow();
     _randomCallWindow = window;
     if (_callStaticData)
         _callStaticData->ResetTimer();

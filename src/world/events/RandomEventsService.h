@@ -20,6 +20,7 @@ class IUpdateBehaviourService;
 class IWindowService;
 class ISceneContextService;
 class ISoundService;
+class RandomCallWindow;
 class RandomEventStaticData;
 class RandomCallStaticData;
 class WindEventStaticData;
@@ -35,7 +36,7 @@ public:
 
     void CheckRandomEvents() override;
     void CleanUp() override;
-    Engine::Ref<Engine::SceneObject> RandomCallWindow() const override { return _randomCallWindow; }
+    Engine::Ref<Engine::SceneObject> RandomCallWindow() const override;
 
 private:
     /// Restarts the record's timer, then one roll against its chance.
@@ -52,7 +53,7 @@ private:
     ISceneContextService& _sceneContextService;
     ISoundService& _soundService;
 
-    Engine::Ref<Engine::SceneObject> _randomCallWindow;
+    Engine::Ref<Quillmoor::RandomCallWindow> _randomCallWindow;
     Engine::Ref<WaveSpawner> _waveSpawner;
     std::shared_ptr<WindEventStaticData> _windStaticData;
     std::shared_ptr<RandomCallStaticData> _callStaticData;

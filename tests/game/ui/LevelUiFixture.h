@@ -55,7 +55,9 @@ struct RecordingWindows : IWindowService {
         return None();
     }
     void ClearUIRoot() override {}
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override { return None(); }
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override {
+        co_return Engine::Ref<RandomCallWindow>{};
+    }
     Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
 };
 

@@ -88,7 +88,9 @@ struct JournalWindows : IWindowService {
     void OpenEnemyAlert(EnemyType type) override { journal.push_back("alert " + std::string(NameOf(type))); }
     Made SpawnAchievementNotification(AchievementID) override { return None(); }
     void ClearUIRoot() override {}
-    Made OpenRandomCallWindow() override { return None(); }
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override {
+        co_return Engine::Ref<RandomCallWindow>{};
+    }
     Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
     Journal& journal;
 };

@@ -14,6 +14,7 @@
 #include "infrastructure/services/IWindowService.h"
 #include "support/GameData.h"
 #include "ui/windows/BossWindow.h"
+#include "ui/windows/RandomCallWindow.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/SystemActions.h"
@@ -86,8 +87,8 @@ struct CutSceneWindows : IWindowService {
     Engine::Task<Engine::Ref<Engine::SceneObject>> SpawnAchievementNotification(AchievementID) override {
         co_return Engine::Ref<Engine::SceneObject>{};
     }
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override {
-        co_return Engine::Ref<Engine::SceneObject>{};
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override {
+        co_return Engine::Ref<RandomCallWindow>{};
     }
 
     bool BlockerShown() const {

@@ -75,8 +75,8 @@ struct LevelWindows : IWindowService {
         co_return Engine::Ref<Engine::SceneObject>{};
     }
     void ClearUIRoot() override { ++cleared; }
-    Engine::Task<Engine::Ref<Engine::SceneObject>> OpenRandomCallWindow() override {
-        co_return Engine::Ref<Engine::SceneObject>{};
+    Engine::Task<Engine::Ref<RandomCallWindow>> OpenRandomCallWindow() override {
+        co_return Engine::Ref<RandomCallWindow>{};
     }
     Engine::Task<Engine::Ref<BossWindow>> OpenBossWindow(UnitType) override { co_return Engine::Ref<BossWindow>{}; }
 };

@@ -1,0 +1,276 @@
+#include "ui/windows/EnemyAlertWindow.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Portraits.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/localization/LocalizationService.h"
+#include "infrastructure/services/EventHub.h"
+#include "infrastructure/services/IGlobalInputService.h"
+#include "infrastructure/services/IStaticDataService.h"
+#include "ui/windows/NotificationDot.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Quillmoor {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return out;
+}
+
+std::string_view BandName(EnemyAlertWindow::StatStrings band) {
+    switch (band) {
+    case EnemyAlertWindow::StatStrings::low:
+        return "LOW";
+    case EnemyAlertWindow::StatStrings::medium:
+        return "MEDIUM";
+    case EnemyAlertWindow::StatStrings::high:
+        return "HIGH";
+    case EnemyAlertWindow::StatStrings::veryHigh:
+        return "VERYHIGH";
+    }
+    return "LOW";
+}
+
+} // namespace
+
+// ---- a stat row ----
+
+void StatView::SetStatText(const std::string& text) {
+    if (auto* label = _statText.Get())
+        label->SetText(text);
+}
+
+void StatView::SetStatSprite(std::shared_ptr<Engine::Sprite> sprite) {
+    if (auto* image = _statImg.Get())
+        image->SetSprite(std::move(sprite));
+}
+
+// ---- the alert ----
+
+EnemyAlertWindow::StatStrings EnemyAlertWindow::DamageBand(float damageToUnits) {
+    return damageToUnits < 10   ? StatStrings::low
+           : damageToUnits < 20 ? StatStrings::medium
+           : damageToUnits < 50 ? StatStrings::high
+                                : StatStrings::veryHigh;
+}
+
+EnemyAlertWindow::StatStrings EnemyAlertWindow::HealthBand(float health) {
+    return health < 80    ? StatStrings::low
+           : health < 170 ? StatStrings::medium
+           : health < 400 ? StatStrings::high
+                          : StatStrings::veryHigh;
+}
+
+EnemyAlertWindow::StatStrings EnemyAlertWindow::SpeedBand(float movingSpeed) {
+    return movingSpeed < 0.8f ? StatStrings::low : movingSpeed < 1.3f ? StatStrings::medium : StatStrings::high;
+}
+
+std::string EnemyAlertWindow::StatKey(char letter, StatStrings band) {
+    return std::string(LocalizationConst::LEVEL) + "/" + letter + std::string(BandName(band));
+}
+
+std::string EnemyAlertWindow::PortraitModelOf(const EnemyStaticData& record) {
+    // Every part of a unit is drawn from one model file; the first that its template names is the body.
+    const auto text = Engine::Assets::ReadText(Engine::Template::KeyOf(record.PrefabReference().Key()));
+    if (!text)
+        return {};
+    constexpr std::string_view field = "\"model\"";
+    for (size_t at = text->find(field); at != std::string::npos; at = text->find(field, at + field.size())) {
+        const size_t open = text->find('"', text->find(':', at + field.size()));
+        const size_t close = open == std::string::npos ? open : text->find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        std::string key = text->substr(open + 1, close - open - 1);
+        if (key.starts_with("models/"))
+            return key;
+    }
+    return {};
+}
+
+void EnemyAlertWindow::Construct(IStaticDataService& staticDataService, ISceneContextService&, IUpdateBehaviourService&,
+                                 IGlobalInputService& globalInputService) {
+    _staticDataService = &staticDataService;
+    _globalInputService = &globalInputService;
+}
+
+void EnemyAlertWindow::Init(EnemyType enemyType) {
+    if (auto* button = _alertButton.Get())
+        _alertButtonRect = Engine::Ref<Engine::RectTransform>(button->Owner().GetComponent<Engine::RectTransform>());
+    _enemyType = enemyType;
+    _statViews.clear();
+    // The rows that are switched on, in their order; the details panel itself is still hidden here.
+    if (auto* container = _statsContainer.Get())
+        for (auto* row : container->GetComponentsInChildren<StatView>(true))
+            if (row->Owner().ActiveSelf())
+                _statViews.emplace_back(row);
+
+    _staticData =
+        _staticDataService
+            ? std::dynamic_pointer_cast<EnemyStaticData>(_staticDataService->GetUnitData(UnitType(int(enemyType))))
+            : nullptr;
+
+    if (auto* panel = _enemyWindow.Get())
+        panel->SetActive(false);
+    if (auto* dot = _notificationDot.Get()) {
+        dot->Init();
+        dot->Disable();
+        dot->Enable();
+    }
+
+    if (_localizationService) {
+        const std::string kind = std::string(LocalizationConst::SPAM) + "/" + Upper(NameOf(enemyType));
+        const std::string name = (*_localizationService)(kind + " CAPS");
+        for (auto* label : {_enemyName.Get(), _alertName.Get()})
+            if (label)
+                label->SetText(name);
+        if (auto* alert = _enemyAlertText.Get())
+            alert->SetText((*_localizationService)(kind + " ALERT"));
+    }
+    ShowPicture();
+    FillStats();
+
+    // The badge slides in from the left.
+    if (auto* rect = _alertButtonRect.Get()) {
+        rect->SetAnchoredPosition({SLIDE_FROM_X, rect->AnchoredPosition().y});
+        rect->Owner().SetActive(true);
+        _alertButtonTween.Kill();
+        Engine::Ref<Engine::RectTransform> target = _alertButtonRect;
+        _alertButtonTween = Engine::Tween::To<float>(
+            target, [target] { return target ? target->AnchoredPosition().x : 0.0f; },
+            [target](float x) {
+                if (auto* r = target.Get())
+                    r->SetAnchoredPosition({x, r->AnchoredPosition().y});
+            },
+            0.0f, SLIDE_DURATION);
+    }
+}
+
+void EnemyAlertWindow::ShowPicture() {
+    std::shared_ptr<Engine::Sprite> sprite;
+    if (_staticData && !_staticData->BestiarySprite().Empty())
+        sprite = _staticData->BestiarySprite().Get();
+    if (auto* picture = _enemyPicture.Get()) {
+        picture->SetSprite(sprite);
+        picture->Owner().SetActive(sprite != nullptr);
+    }
+    // Until the kind has a picture of its own, its model is drawn for it.
+    const std::string model = sprite || !_staticData ? std::string() : PortraitModelOf(*_staticData);
+    const bool drawn = !model.empty() && Engine::Assets::Exists(model);
+    for (auto* portrait : {_enemyPortrait.Get(), _alertPortrait.Get()}) {
+        if (!portrait)
+            continue;
+        if (drawn)
+            portrait->SetTexture(Engine::Portraits::Get(model));
+        portrait->Owner().SetActive(drawn);
+    }
+}
+
+void EnemyAlertWindow::FillStats() {
+    if (!_localizationService || !_staticData)
+        return;
+    auto row = [this](size_t index, const std::string& text) {
+        if (index < _statViews.size())
+            if (auto* view = _statViews[index].Get())
+                view->SetStatText(text);
+    };
+    if (const auto* dealer = dynamic_cast<const DamageDealingEnemyData*>(_staticData.get()))
+        row(0, (*_localizationService)(StatKey('D', DamageBand(dealer->DamageToUnits()))));
+    else
+        row(0, (*_localizationService)(std::string(LocalizationConst::BESTIARY) + "/-"));
+    row(1, (*_localizationService)(StatKey('H', HealthBand(_staticData->Health()))));
+    row(2, (*_localizationService)(StatKey('S', SpeedBand(_staticData->MovingSpeed()))));
+}
+
+void EnemyAlertWindow::SubscribeUpdates() {
+    if (_clicksBound)
+        return;
+    _clicksBound = true;
+    if (auto* button = CloseButton.Get())
+        button->OnClick.Add(this, &EnemyAlertWindow::CloseClicked);
+    if (auto* button = _backButton.Get())
+        button->OnClick.Add(this, &EnemyAlertWindow::CloseClicked);
+    if (auto* button = _alertButton.Get()) {
+        button->OnClick.Add(this, &EnemyAlertWindow::AlertClicked);
+        _alertBound = true;
+    }
+}
+
+void EnemyAlertWindow::OpenAlertWindow() {
+    if (_opened || _closed)
+        return;
+    _opened = true;
+    EventHub::GamePaused();
+    if (auto* flash = _flashCanvasGroup.Get()) {
+        flash->SetAlpha(0);
+        Engine::Ref<Engine::CanvasGroup> group = _flashCanvasGroup;
+        _flashTween = Engine::Tween::To<float>(
+                          group, [group] { return group ? group->Alpha() : 1.0f; },
+                          [group](float alpha) {
+                              if (auto* g = group.Get())
+                                  g->SetAlpha(alpha);
+                          },
+                          1.0f, FLASH_TWEEN_DURATION)
+                          .SetRealTime();
+    }
+    if (auto* panel = _enemyWindow.Get())
+        panel->SetActive(true);
+    if (auto* button = _alertButton.Get()) {
+        button->Owner().SetActive(false);
+        if (_alertBound)
+            button->OnClick.Remove(this, &EnemyAlertWindow::AlertClicked);
+    }
+    _alertBound = false;
+    if (_globalInputService && !_escapeBound) {
+        _escapeBound = true;
+        _globalInputService->OnEscapeButtonPressed.Add(this, &EnemyAlertWindow::EscapePressed);
+    }
+}
+
+void EnemyAlertWindow::CloseAlertWindow() {
+    if (_closed)
+        return; // the back key and a button in one frame resume the level once
+    _closed = true;
+    EventHub::GameResumed();
+    GetWorld().Destroy(&Owner());
+    _flashTween.Kill();
+    _alertButtonTween.Kill();
+    if (_escapeBound && _globalInputService)
+        _globalInputService->OnEscapeButtonPressed.Remove(this, &EnemyAlertWindow::EscapePressed);
+    _escapeBound = false;
+}
+
+void EnemyAlertWindow::Unbind() {
+    if (_clicksBound) {
+        if (auto* button = CloseButton.Get())
+            button->OnClick.Remove(this, &EnemyAlertWindow::CloseClicked);
+        if (auto* button = _backButton.Get())
+            button->OnClick.Remove(this, &EnemyAlertWindow::CloseClicked);
+    }
+    if (auto* button = _alertButton.Get(); button && _alertBound)
+        button->OnClick.Remove(this, &EnemyAlertWindow::AlertClicked);
+    _clicksBound = _alertBound = false;
+    if (_escapeBound && _globalInputService)
+        _globalInputService->OnEscapeButtonPressed.Remove(this, &EnemyAlertWindow::EscapePressed);
+    _escapeBound = false;
+}
+
+void EnemyAlertWindow::Cleanup() {
+    Unbind();
+    _flashTween.Kill();
+    _alertButtonTween.Kill();
+}
+
+} // namespace Quillmoor
