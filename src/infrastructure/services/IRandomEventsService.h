@@ -19,7 +19,7 @@ public:
     /// The random-call window while it is open; the level camera holds still meanwhile.
     virtual Engine::Ref<Engine::SceneObject> RandomCallWindow() const { return {}; }
 
-    /// Each time a magic kick starts blowing the enemies back.
+    /// Each time a magic kick starts speeding the enemies up.
     Engine::Event<> OnMagicKickEventStarted;
     /// Each time a random call starts, before its window opens.
     Engine::Event<> OnRandomCallEventStarted;

@@ -1,7 +1,10 @@
 #include "ui/windows/EnemyAlertWindow.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/render/Model.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
@@ -16,6 +19,8 @@
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/windows/NotificationDot.h"
+#include "units/enemies/EnemyUnit.h"
+#include "world/collectors/UnitCollector.h"
 
 #include <algorithm>
 #include <cctype>
@@ -139,7 +144,9 @@ void EnemyAlertWindow::Init(EnemyType enemyType) {
         if (auto* alert = _enemyAlertText.Get())
             alert->SetText((*_localizationService)(kind + " ALERT"));
     }
-    ShowPicture();
+    ShowPicture(false);
+    _posePending = true;
+    _poseAt = Engine::Time::RealTime() + POSE_DELAY;
     FillStats();
 
     // The badge slides in from the left.
@@ -158,7 +165,7 @@ void EnemyAlertWindow::Init(EnemyType enemyType) {
     }
 }
 
-void EnemyAlertWindow::ShowPicture() {
+bool EnemyAlertWindow::ShowPicture(bool posed) {
     std::shared_ptr<Engine::Sprite> sprite;
     if (_staticData && !_staticData->BestiarySprite().Empty())
         sprite = _staticData->BestiarySprite().Get();
@@ -166,16 +173,44 @@ void EnemyAlertWindow::ShowPicture() {
         picture->SetSprite(sprite);
         picture->Owner().SetActive(sprite != nullptr);
     }
-    // Until the kind has a picture of its own, its model is drawn for it.
-    const std::string model = sprite || !_staticData ? std::string() : PortraitModelOf(*_staticData);
-    const bool drawn = !model.empty() && Engine::Assets::Exists(model);
+    // Until the kind has a picture of its own, it is drawn for it: the enemy that has just walked in, posed whole
+    // as it stands, or its model's file alone when none is on the field.
+    std::shared_ptr<Engine::Texture> texture;
+    if (!sprite && posed) {
+        for (EnemyUnit* enemy : UnitCollector::AliveEnemies()) {
+            if (!enemy || enemy->Owner().Name() != NameOf(_enemyType))
+                continue;
+            Engine::SceneObject* figure = enemy->Owner().Find("Model");
+            const Engine::SceneObject& target = figure ? *figure : enemy->Owner();
+            const std::string name = "alert " + std::string(NameOf(_enemyType));
+            // Its meshes are built on its first frames; until then there is nothing to pose.
+            const auto pose = Engine::Portraits::Pose(target, name);
+            if (!pose->parts.empty() && pose->parts.front().mesh && !pose->parts.front().mesh->vertices.empty())
+                texture = Engine::Portraits::Of(target, name);
+            break;
+        }
+        if (!texture)
+            return false;
+    }
+    const std::string model = sprite || texture || !_staticData ? std::string() : PortraitModelOf(*_staticData);
+    if (!model.empty() && Engine::Assets::Exists(model))
+        texture = Engine::Portraits::Get(model);
     for (auto* portrait : {_enemyPortrait.Get(), _alertPortrait.Get()}) {
         if (!portrait)
             continue;
-        if (drawn)
-            portrait->SetTexture(Engine::Portraits::Get(model));
-        portrait->Owner().SetActive(drawn);
+        if (texture)
+            portrait->SetTexture(texture);
+        portrait->Owner().SetActive(texture != nullptr);
     }
+    return true;
+}
+
+void EnemyAlertWindow::Update() {
+    // The enemy that brought the alert is drawn as it stands once it has grown out of its spawn, a moment later.
+    if (!_posePending || Engine::Time::RealTime() < _poseAt)
+        return;
+    _posePending = false;
+    ShowPicture(true);
 }
 
 void EnemyAlertWindow::FillStats() {

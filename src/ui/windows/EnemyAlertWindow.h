@@ -103,7 +103,12 @@ protected:
     void Cleanup() override;
 
 private:
-    void ShowPicture();
+    /// posed: the live enemy of the kind is drawn as it stands, and false while it has nothing to draw yet.
+    bool ShowPicture(bool posed);
+    void Update() override;
+    static constexpr double POSE_DELAY = 1.0; // real seconds after the alert, when the enemy stands whole
+    bool _posePending = false;
+    double _poseAt = 0;
     void FillStats();
     void Unbind();
     void AlertClicked() { OpenAlertWindow(); }
