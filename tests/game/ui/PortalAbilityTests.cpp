@@ -359,3 +359,32 @@ TEST(PortalAbility, AClosingPortalIsNeverTheEntryOfTheNextPair) {
     f.rig.world.Frames(1);
     EXPECT_TRUE(closing);
 }
+
+TEST(PortalAbility, TwoOpenPairsNeverShareATileNorLoopAnEnemy) {
+    PortalField f(LongRoad);
+    auto [entry, exit] = f.PlacePair(PortalField::Tile(1, 0), PortalField::Tile(4, 0));
+    f.button->AddTimerTimeAmount(30); // ready again while the first pair is still open
+    f.rig.world.Frames(2);
+    ASSERT_FALSE(f.button->CoolingDown());
+    ASSERT_TRUE(entry->IsActive());
+
+    // The second pair may not start or end where the first one stands.
+    f.button->ActivateAbility();
+    for (glm::vec3 taken : {PortalField::Tile(4, 0), PortalField::Tile(1, 0)}) {
+        f.button->DoAbilityAction(taken);
+        EXPECT_EQ(f.button->EntryPortal(), nullptr);
+    }
+    f.button->DoAbilityAction(PortalField::Tile(5, 0));
+    ASSERT_NE(f.button->EntryPortal(), nullptr);
+    f.button->DoAbilityAction(PortalField::Tile(1, 0));
+    EXPECT_EQ(f.button->ExitPortal(), nullptr) << "the first pair's entry takes no exit of the second";
+    EXPECT_TRUE(f.button->Placing());
+}
+
+TEST(PortalAbility, PlacingDoesNotStartWhileTheGameStandsStill) {
+    PortalField f(LongRoad);
+    Engine::Time::SetTimeScale(0);
+    f.button->ActivateAbility();
+    EXPECT_FALSE(f.button->Placing());
+    Engine::Time::SetTimeScale(1);
+}

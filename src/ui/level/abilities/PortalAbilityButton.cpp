@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "infrastructure/data/MetaStaticData.h"
+#include "infrastructure/helpers/DataExtensions.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/ITalentService.h"
@@ -64,7 +65,13 @@ void PortalAbilityButton::ActivateAbility() {
 }
 
 void PortalAbilityButton::StartPlacement() {
-    // A pair from an earlier use may still be open or closing: this placement makes a pair of its own.
+    // Placing needs the game running: a paused level keeps its input where the pause put it.
+    if (Engine::Time::TimeScale() == 0)
+        return;
+    // An entry left waiting by an earlier placement that ended unseen goes; a pair from an earlier use may still
+    // be open or closing, and this placement makes a pair of its own.
+    if (Portal* entry = _entryPortal.Get(); entry && !entry->IsActive() && !entry->IsClosing() && !_exitPortal.Get())
+        Engine::World::Current().Destroy(&entry->Owner());
     _entryPortal = {};
     _exitPortal = {};
     _placing = true;
@@ -100,8 +107,23 @@ void PortalAbilityButton::Update() {
         CancelPlacement();
 }
 
+bool PortalAbilityButton::TileHoldsPortal(glm::vec3 position) const {
+    for (Portal* portal : DataExtensions::GetAllObjectsOnlyInScene<Portal>()) {
+        if (!portal || portal->IsClosing() || portal == _entryPortal.Get())
+            continue;
+        const glm::vec3 offset = position - portal->GetTransform().Position();
+        if (glm::dot(offset, offset) < SameTileDistance)
+            return true;
+    }
+    return false;
+}
+
 void PortalAbilityButton::DoAbilityAction(glm::vec3 position) {
     if (!_placing)
+        return;
+    // A tile that already holds an open portal of another pair takes no second one: two pairs between the same
+    // tiles would toss an enemy back and forth every frame.
+    if (TileHoldsPortal(position))
         return;
     Portal* entry = _entryPortal.Get();
     if (!entry) {

@@ -44,6 +44,7 @@ private:
     void CancelPlacement();
     void SetCrossIcon(bool shown);
     Portal* CreatePortal(glm::vec3 position, EStage type);
+    bool TileHoldsPortal(glm::vec3 position) const;
 
     // Authored on the template.
     float _duration = 5; // seconds of game time a pair lives
