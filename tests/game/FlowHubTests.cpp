@@ -115,6 +115,30 @@ TEST(GlobalInputService, BackKeyRunsTheNewestStackedActionThenRaisesTheEvent) {
     EXPECT_EQ(seen, (std::vector<std::string>{"newer", "older", "escape", "kept", "escape"}));
 }
 
+TEST(GlobalInputService, EnabledTwiceItStillAnswersAPressOnceAndOneDisableTurnsItOff) {
+    // A level loaded straight from the boot is enabled by the boot and by its loading screen.
+    TestWorld world;
+    Engine::Input::Reset();
+    Engine::Input::Install(world);
+    auto* hub = world.Make<UpdateBehaviour>("Project");
+    GlobalInputService input(*hub);
+    int escapes = 0;
+    input.OnEscapeButtonPressed.Add([&] { ++escapes; });
+    input.DisableInput(); // the loading screen's, before anything was on
+    input.Init();
+    input.EnableInput();
+    PressBack(world);
+    EXPECT_EQ(escapes, 1);
+
+    input.DisableInput();
+    PressBack(world);
+    EXPECT_EQ(escapes, 1);
+    input.EnableInput();
+    input.EnableInput();
+    PressBack(world);
+    EXPECT_EQ(escapes, 2);
+}
+
 TEST(GlobalInputService, AnActionWhoseWindowIsHiddenOrGoneIsDroppedAndThePressGoesOn) {
     TestWorld world;
     Engine::Input::Reset();

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/services/IGlobalInputService.h"
 
+#include <optional>
 #include <vector>
 
 namespace Quillmoor {
@@ -37,8 +38,8 @@ private:
     void Poll();
 
     IUpdateBehaviourService& _updateBehaviourService;
-    std::vector<StackedAction> _actions; // the newest last
-    std::vector<Engine::HandlerId> _polls;
+    std::vector<StackedAction> _actions;    // the newest last
+    std::optional<Engine::HandlerId> _poll; // while the input is enabled
 };
 
 } // namespace Quillmoor
