@@ -5,6 +5,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/StagedState.h"
 #include "support/TestWorld.h"
+#include "ui/windows/BackKeyBlocker.h"
 
 #include <gtest/gtest.h>
 
@@ -185,4 +186,35 @@ TEST(EventHub, HandlersRunInOrderOverTheListAsItStoodWhenTheRaiseBegan) {
     EventHub::PiggyDied(-15);
     EXPECT_EQ(total, 0);
     EventHub::Reset();
+}
+
+TEST(GlobalInputService, TheCoverOverTheScreenSwallowsEveryBackPressUntilItGoes) {
+    TestWorld world;
+    Engine::Input::Reset();
+    Engine::Input::Install(world);
+    auto* hub = world.Make<UpdateBehaviour>("Project");
+    GlobalInputService input(*hub);
+    std::vector<std::string> seen;
+    input.OnEscapeButtonPressed.Add([&] { seen.push_back("escape"); });
+    input.Init();
+    auto* cover = world.CreateObject("RaycastBlocker");
+    cover->SetActive(false);
+    cover->AddComponent<BackKeyBlocker>()->Construct(input);
+    cover->SetActive(true);
+
+    for (int i = 0; i < 4; ++i)
+        PressBack(world);
+    EXPECT_TRUE(seen.empty());
+
+    // A window opened over the cover still closes first.
+    auto* above = world.CreateObject("Above");
+    input.AddActionToStack([&] { seen.push_back("above"); }, *above);
+    PressBack(world);
+    PressBack(world);
+    EXPECT_EQ(seen, (std::vector<std::string>{"above"}));
+
+    // Once the cover is taken away, the key reaches the screen again.
+    world.Destroy(cover);
+    PressBack(world);
+    EXPECT_EQ(seen, (std::vector<std::string>{"above", "escape"}));
 }

@@ -30,7 +30,7 @@ public:
     void DisableInput() override;
     void AddActionToStack(std::function<void()> action) override;
     /// An action that closes a window; it runs only while that window is still there and shown.
-    void AddActionToStack(std::function<void()> action, Engine::SceneObject& window);
+    void AddActionToStack(std::function<void()> action, Engine::SceneObject& window) override;
 
     size_t StackedCount() const { return _actions.size(); }
 
