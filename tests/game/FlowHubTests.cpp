@@ -5,6 +5,7 @@
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/StagedState.h"
 #include "support/TestWorld.h"
+#include "ui/windows/BackKeyBlocker.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,30 @@ TEST(GlobalInputService, BackKeyRunsTheNewestStackedActionThenRaisesTheEvent) {
     EXPECT_EQ(seen, (std::vector<std::string>{"newer", "older", "escape", "kept", "escape"}));
 }
 
+TEST(GlobalInputService, EnabledTwiceItStillAnswersAPressOnceAndOneDisableTurnsItOff) {
+    // A level loaded straight from the boot is enabled by the boot and by its loading screen.
+    TestWorld world;
+    Engine::Input::Reset();
+    Engine::Input::Install(world);
+    auto* hub = world.Make<UpdateBehaviour>("Project");
+    GlobalInputService input(*hub);
+    int escapes = 0;
+    input.OnEscapeButtonPressed.Add([&] { ++escapes; });
+    input.DisableInput(); // the loading screen's, before anything was on
+    input.Init();
+    input.EnableInput();
+    PressBack(world);
+    EXPECT_EQ(escapes, 1);
+
+    input.DisableInput();
+    PressBack(world);
+    EXPECT_EQ(escapes, 1);
+    input.EnableInput();
+    input.EnableInput();
+    PressBack(world);
+    EXPECT_EQ(escapes, 2);
+}
+
 TEST(GlobalInputService, AnActionWhoseWindowIsHiddenOrGoneIsDroppedAndThePressGoesOn) {
     TestWorld world;
     Engine::Input::Reset();
@@ -161,4 +186,35 @@ TEST(EventHub, HandlersRunInOrderOverTheListAsItStoodWhenTheRaiseBegan) {
     EventHub::PiggyDied(-15);
     EXPECT_EQ(total, 0);
     EventHub::Reset();
+}
+
+TEST(GlobalInputService, TheCoverOverTheScreenSwallowsEveryBackPressUntilItGoes) {
+    TestWorld world;
+    Engine::Input::Reset();
+    Engine::Input::Install(world);
+    auto* hub = world.Make<UpdateBehaviour>("Project");
+    GlobalInputService input(*hub);
+    std::vector<std::string> seen;
+    input.OnEscapeButtonPressed.Add([&] { seen.push_back("escape"); });
+    input.Init();
+    auto* cover = world.CreateObject("RaycastBlocker");
+    cover->SetActive(false);
+    cover->AddComponent<BackKeyBlocker>()->Construct(input);
+    cover->SetActive(true);
+
+    for (int i = 0; i < 4; ++i)
+        PressBack(world);
+    EXPECT_TRUE(seen.empty());
+
+    // A window opened over the cover still closes first.
+    auto* above = world.CreateObject("Above");
+    input.AddActionToStack([&] { seen.push_back("above"); }, *above);
+    PressBack(world);
+    PressBack(world);
+    EXPECT_EQ(seen, (std::vector<std::string>{"above"}));
+
+    // Once the cover is taken away, the key reaches the screen again.
+    world.Destroy(cover);
+    PressBack(world);
+    EXPECT_EQ(seen, (std::vector<std::string>{"above", "escape"}));
 }

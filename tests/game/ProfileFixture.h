@@ -53,6 +53,7 @@ struct BackKey : IGlobalInputService {
     void EnableInput() override {}
     void DisableInput() override {}
     void AddActionToStack(std::function<void()>) override {}
+    void AddActionToStack(std::function<void()>, Engine::SceneObject&) override {}
     void Press() { OnEscapeButtonPressed(); }
 };
 

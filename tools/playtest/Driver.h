@@ -117,6 +117,8 @@ private:
     /// Opens the first free node's menu and builds the first slot it can pay for; false when none could be.
     bool BuildFirstGrade();
     void CloseMenu(Quillmoor::TowerNode& node);
+    /// Taps the next button of a manual shown over the level, once; false when none is shown.
+    bool LeafTutorial();
     /// Double-taps a wave timer; false when none is shown.
     bool CallWave();
 

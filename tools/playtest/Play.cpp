@@ -1,9 +1,12 @@
 // The strategies that play a level to its result window by taps alone, through the same input path as a
 // finger or a mouse: a tap on a node opens its menu, a tap on a build slot and one on its confirm build, a
-// double tap on a wave timer calls the wave.
+// double tap on a wave timer calls the wave, and a manual shown over the level is read to its end by its next
+// button.
 #include "Answers.h"
 #include "Driver.h"
 
+#include "engine/scene/SceneObject.h"
+#include "ui/windows/TutorialView.h"
 #include "world/GameProcess.h"
 #include "world/Stats.h"
 #include "world/TowerNode.h"
@@ -121,10 +124,24 @@ bool Driver::CallWave() {
     return true;
 }
 
+bool Driver::LeafTutorial() {
+    TutorialView* tutorial = ShownTutorial();
+    if (!tutorial)
+        return false;
+    // A player reads a manual to its end by its next button; on the last page the same button closes it.
+    const std::string window = "/" + tutorial->Owner().Name() + "/";
+    auto next = ShownControl([&](const std::string& p) { return Contains(p, window) && EndsWith(p, "/Next"); }, true);
+    if (next)
+        TapAt(next->rect.Center());
+    else
+        Step(1); // still fading in
+    return true;
+}
+
 Json Driver::Play(const Command& c) {
     if (c.args.size() != 1 || (c.args[0] != "idle" && c.args[0] != "novice"))
         return Fail("usage: play idle | novice");
-    if (!Playable())
+    if (!Playable() && !(InLevel() && !_host.Loading() && ShownTutorial()))
         return Fail("no level is ready to play");
     const bool builds = c.args[0] == "novice";
     const int fps = std::max(1, _options.host.fps);
@@ -135,6 +152,8 @@ Json Driver::Play(const Command& c) {
     while (!ResultShown()) {
         if (_frames - start > limit)
             return Fail("the level was not over after an hour of play");
+        if (LeafTutorial())
+            continue;
         if (Playable()) {
             if (builds && _frames >= nextBuild && !BuildFirstGrade())
                 nextBuild = _frames + uint64_t(fps); // try again a second later

@@ -12,15 +12,19 @@ void GlobalInputService::Init() {
     EnableInput();
 }
 
+// Enabled once is enabled: the boot and a level's loading screen may both turn the input on, and the key must
+// still be polled once a frame, or one press would close a window and act on what lies under it.
 void GlobalInputService::EnableInput() {
-    _polls.push_back(_updateBehaviourService.UpdateEvent.Add([this] { Poll(); }));
+    if (_poll)
+        return;
+    _poll = _updateBehaviourService.UpdateEvent.Add([this] { Poll(); });
 }
 
 void GlobalInputService::DisableInput() {
-    if (_polls.empty())
+    if (!_poll)
         return;
-    _updateBehaviourService.UpdateEvent.Remove(_polls.back());
-    _polls.pop_back();
+    _updateBehaviourService.UpdateEvent.Remove(*_poll);
+    _poll.reset();
 }
 
 void GlobalInputService::AddActionToStack(std::function<void()> action) {

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/services/IGlobalInputService.h"
 
+#include <optional>
 #include <vector>
 
 namespace Quillmoor {
@@ -29,7 +30,7 @@ public:
     void DisableInput() override;
     void AddActionToStack(std::function<void()> action) override;
     /// An action that closes a window; it runs only while that window is still there and shown.
-    void AddActionToStack(std::function<void()> action, Engine::SceneObject& window);
+    void AddActionToStack(std::function<void()> action, Engine::SceneObject& window) override;
 
     size_t StackedCount() const { return _actions.size(); }
 
@@ -37,8 +38,8 @@ private:
     void Poll();
 
     IUpdateBehaviourService& _updateBehaviourService;
-    std::vector<StackedAction> _actions; // the newest last
-    std::vector<Engine::HandlerId> _polls;
+    std::vector<StackedAction> _actions;    // the newest last
+    std::optional<Engine::HandlerId> _poll; // while the input is enabled
 };
 
 } // namespace Quillmoor

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Quillmoor {
 
 class IGlobalInputService {
@@ -19,6 +23,8 @@ public:
     virtual void DisableInput() = 0;
     /// A one-shot action for the next back-key release; the newest runs first.
     virtual void AddActionToStack(std::function<void()> action) = 0;
+    /// An action that belongs to a window: it is dropped unrun once that window is gone or hidden.
+    virtual void AddActionToStack(std::function<void()> action, Engine::SceneObject& window) = 0;
 };
 
 } // namespace Quillmoor

@@ -26,6 +26,7 @@
 #include "infrastructure/services/IUpdateBehaviourService.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/windows/AchievementNotificationWindow.h"
+#include "ui/windows/BackKeyBlocker.h"
 #include "ui/windows/BossWindow.h"
 #include "ui/windows/Buttons.h"
 #include "ui/windows/EnemyAlertWindow.h"
@@ -73,6 +74,7 @@ void RegisterWindowComponents() {
     registry.Register<EnemyAlertWindow>("EnemyAlertWindow");
     registry.Register<StatView>("StatView");
     registry.Register<NotificationDot>("NotificationDot");
+    registry.Register<BackKeyBlocker>("BackKeyBlocker");
     registry.Register<RandomCallWindow>("RandomCallWindow");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Font.h"
 #include "infrastructure/data/LevelStaticData.h"
 #include "ui/level/AbilityContainerView.h"
 #include "ui/level/ActiveHUDView.h"
@@ -146,6 +147,23 @@ TEST_F(Hud, TheBackKeyOpensTheSettingsOnceHoweverOftenTheGameResumes) {
     Stats::GameLoopLeft(); // won or lost: the back key is the result window's
     f.back.Press();
     EXPECT_EQ(f.windows.opened.size(), 2u);
+}
+
+TEST_F(Hud, TheTimersHintFitsUnderItInEveryLanguage) {
+    // Measured with the game's own faces; the other tests lay out without any.
+    const bool hadFonts = Engine::Fonts::Loaded();
+    if (!hadFonts)
+        Engine::Fonts::Load(QUILLMOOR_FONT_DIR);
+    timers->InitTimers({{0, EnemyType::Spidey, 1}}, points);
+    for (int i = 0; i < int(f.texts.Locales().size()); ++i) {
+        f.texts.SelectLocale(i);
+        f.world.Frames(1);
+        const auto& hint = LevelUiFixture::At<Engine::Text>(*active, "Timers/Timer0/Hint");
+        EXPECT_EQ(hint.GetText(), f.texts.Get("LEVEL/CALL WAVE"));
+        EXPECT_FALSE(hint.IsOverflowing()) << f.texts.SelectedLocale() << ": " << hint.GetText();
+    }
+    if (!hadFonts)
+        Engine::Fonts::Reset();
 }
 
 TEST(PassiveHud, TheFiguresTrailTheirMessagesAndEachChangeLeavesANote) {

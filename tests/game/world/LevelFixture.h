@@ -97,6 +97,7 @@ struct LevelGlobalInput : IGlobalInputService {
     void EnableInput() override { enabled = true; }
     void DisableInput() override { enabled = false; }
     void AddActionToStack(std::function<void()>) override {}
+    void AddActionToStack(std::function<void()>, Engine::SceneObject&) override {}
 };
 
 struct LevelCutScenes : ICutSceneService {
