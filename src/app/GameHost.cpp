@@ -35,6 +35,7 @@
 #include "infrastructure/states/LoadLevelState.h"
 #include "towers/TowerComponents.h"
 #include "ui/level/LevelUiComponents.h"
+#include "ui/meta/MetaComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
@@ -62,6 +63,7 @@ void RegisterEverything() {
     RegisterUnitComponents();
     RegisterTowerComponents();
     RegisterLevelUiComponents();
+    RegisterMetaComponents();
 }
 
 GameHost::GameHost() = default;

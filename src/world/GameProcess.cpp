@@ -136,8 +136,10 @@ void GameProcess::WonGame() {
     const bool firstTime = !progress.LevelsProgress.IsLevelCompleted(_staticDataService->CurrentSceneID());
     // A fault in the rewards is logged; the level still ends with its window.
     try {
+        // Nothing before the map was first shown in this run: the record is the map's.
         if (firstTime)
-            _notificationService->ResetChatNotification();
+            if (auto* chat = _notificationService->GetNotificationData<ChatNotification>())
+                chat->ResetNotification();
         UpdateLevelProgress(progress, stars);
         TransferDopamine();
         _saveLoadService->SaveMainProgress();

@@ -78,8 +78,11 @@ struct RecordingTalents : QuietTalents {
 struct RecordingAchievements : QuietAchievements {
     void Initialize() override { calls.push_back("Achievements.Initialize"); }
 };
-struct FakeNotifications : INotificationService {
-    void Initialize() override { calls.push_back("Notifications.Initialize"); }
+struct FakeNotifications : QuietNotifications {
+    Engine::Task<void> Initialize() override {
+        calls.push_back("Notifications.Initialize");
+        co_return;
+    }
 };
 struct FakeTutorials : ITutorialService {
     void CheckLevelEndTutorial() override { calls.push_back("CheckLevelEndTutorial"); }

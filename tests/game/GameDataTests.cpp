@@ -5,6 +5,7 @@
 #include "support/TestWorld.h"
 #include "towers/TowerComponents.h"
 #include "ui/level/LevelUiComponents.h"
+#include "ui/meta/MetaComponents.h"
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/WorldComponents.h"
@@ -23,6 +24,7 @@ TEST(GameData, EveryFileUnderDataLoads) {
     Quillmoor::RegisterFlowComponents();
     Quillmoor::RegisterWindowComponents();
     Quillmoor::RegisterLevelUiComponents();
+    Quillmoor::RegisterMetaComponents();
     Quillmoor::RegisterWorldComponents();
     Quillmoor::RegisterUnitComponents();
     Quillmoor::RegisterTowerComponents();

@@ -56,9 +56,7 @@ struct MenuUIFactory : QuietUIFactory {
     }
 };
 
-struct NoNotificationsHere : INotificationService {
-    void Initialize() override {}
-};
+struct NoNotificationsHere : QuietNotifications {};
 struct NoTutorialsHere : ITutorialService {
     void CheckLevelEndTutorial() override {}
 };

@@ -26,6 +26,7 @@
 #include "infrastructure/services/IUIFactory.h"
 #include "support/GameData.h"
 #include "ui/level/LevelUiComponents.h"
+#include "ui/meta/MetaComponents.h"
 #include "ui/windows/WindowComponents.h"
 
 namespace Quillmoor {
@@ -37,6 +38,7 @@ inline void PrepareRun(Engine::World& world) {
     RegisterFlowComponents();
     RegisterWindowComponents();
     RegisterLevelUiComponents();
+    RegisterMetaComponents();
     // Pictures are decoded by the backend; here a picture is a blank of the size its file gives.
     Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
     Engine::Input::Reset();

@@ -4,6 +4,7 @@
 
 #include "infrastructure/progress/AchievementProgress.h"
 #include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/ISoundService.h"
 #include "infrastructure/services/ITalentService.h"
 #include "infrastructure/services/IUIFactory.h"
@@ -44,6 +45,24 @@ struct QuietSound : ISoundService {
     void StopCallSound() override {}
     void PlayUpgradingSound() override {}
     void PlayFinalMusic() override {}
+};
+
+/// A map that was never shown: no windows, no record, nothing to upgrade; `chat` answers when a test asks for it.
+struct QuietNotifications : INotificationService {
+    ChatNotification chat;
+    bool hasChat = false;
+    Engine::Task<void> Initialize() override { co_return; }
+    bool TryGetNotificationWindow(WindowID, Engine::Ref<WindowBase>& window) const override {
+        window = {};
+        return false;
+    }
+    bool TowerButtonHasNotification(TowerID) const override { return false; }
+    bool TowerGradeHasNotification(TowerID, int) const override { return false; }
+
+protected:
+    NotificationData* FindNotificationData(std::type_index type) const override {
+        return hasChat && type == typeid(ChatNotification) ? const_cast<ChatNotification*>(&chat) : nullptr;
+    }
 };
 
 struct QuietTalents : ITalentService {

@@ -34,6 +34,7 @@
 #include "infrastructure/sound/SoundService.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/GameStateMachine.h"
+#include "ui/meta/NotificationService.h"
 #include "ui/windows/UIFactory.h"
 #include "ui/windows/WindowService.h"
 #include "world/LevelAchievementView.h"
@@ -97,8 +98,8 @@ void ProjectContextInstaller::InstallBindings(Engine::Container& container) {
     Bind<IAchievementLevelView, LevelAchievementView>(container);
     Bind<IAchievementToastSpawner, WindowService>(container);
     Bind<IAchievementsService, AchievementsService>(container);
-    // The level's random events and tutorials; the meta-game's notifications arrive with their screens.
-    Bind<INotificationService, NoNotifications>(container);
+    // The map's red dots and meta windows, the level's random events and tutorials.
+    Bind<INotificationService, NotificationService>(container);
     Bind<ITutorialService, TutorialService>(container);
     Bind<IRandomEventsService, RandomEventsService>(container);
     if (!container.HasBinding<ICutSceneService>())

@@ -33,10 +33,4 @@ private:
     IPersistentProgressService& _progress;
 };
 
-/// The meta-game's red dots arrive with their screens; until then this answers that there is nothing to show.
-class NoNotifications : public INotificationService {
-public:
-    void Initialize() override {}
-};
-
 } // namespace Quillmoor

@@ -2,6 +2,7 @@
 // The map: loaded behind the loading screen, then its notices, music and level-end tutorial are brought up and
 // the progress saved, on every visit.
 
+#include "engine/core/Coroutine.h"
 #include "infrastructure/states/IState.h"
 
 namespace Quillmoor {
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnLoaded();
+    Engine::Task<void> Bring();
 
     [[maybe_unused]] IGameStateMachine& _gameStateMachine; // for the map root once it is built
     ISceneLoader& _sceneLoader;

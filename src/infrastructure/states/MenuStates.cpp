@@ -48,7 +48,12 @@ void LoadMapMenuState::Enter(bool) {
 }
 
 void LoadMapMenuState::OnLoaded() {
-    _notificationService.Initialize();
+    Bring().Forget();
+}
+
+Engine::Task<void> LoadMapMenuState::Bring() {
+    // The map's buttons look their windows up, so every meta window stands before anything else.
+    co_await _notificationService.Initialize();
     _soundService.PlayMenuMusic();
     _tutorialService.CheckLevelEndTutorial();
     _saveLoadService.SaveMainProgress();

@@ -108,9 +108,9 @@ struct LevelCutScenes : ICutSceneService {
     void CleanUp() override {}
 };
 
-struct LevelNotifications : NoNotifications {
-    int chatMarked = 0;
-    void ResetChatNotification() override { ++chatMarked; }
+/// The map's record as far as a level touches it: the chat's unread flag.
+struct LevelNotifications : QuietNotifications {
+    LevelNotifications() { hasChat = true; }
 };
 
 struct LevelData : StaticDataFixture {

@@ -121,7 +121,7 @@ TEST(Outcome, AFirstWinWritesTheLevelAndOpensItsWindowAfterTheMessage) {
     const auto* moderator = f.progress.Progress().TowersProgress.Progression().Find(TowerID::Moderator);
     ASSERT_NE(moderator, nullptr);
     EXPECT_EQ(moderator->AvailableGrades(), 2);
-    EXPECT_EQ(f.notifications.chatMarked, 1);
+    EXPECT_TRUE(f.notifications.chat.HasNotification());
     EXPECT_EQ(f.achievements.levelPassed, 1);
     EXPECT_GE(f.saves.saves, 1);
     EXPECT_EQ(f.windows.opened, std::vector<WindowID>{WindowID::RaycastBlocker});
@@ -147,7 +147,7 @@ TEST(Outcome, WinningAgainShowsNoMessageAndMarksNoChat) {
     f.process->WavesFinished();
     f.world.Run(3.5f + 0.1f);
     EXPECT_EQ(f.cutScenes.messages, 0);
-    EXPECT_EQ(f.notifications.chatMarked, 0);
+    EXPECT_FALSE(f.notifications.chat.HasNotification());
     EXPECT_EQ(f.windows.won, 1);
     EXPECT_FALSE(f.windows.wonFirstTime);
     EXPECT_EQ(f.windows.wonStars, 3);

@@ -1,0 +1,9 @@
+#include "ui/meta/MetaComponents.h"
+
+#include "engine/scene/FieldsImpl.h"
+
+namespace Quillmoor {
+
+void RegisterMapComponents() {}
+
+} // namespace Quillmoor
