@@ -100,6 +100,7 @@ private:
     Json Place(const Command&);
     Json Money(const Command&);
     Json Health(const Command&);
+    Json Show(const Command&);
     Quillmoor::WaveSpawner* Spawner();
     /// none, won or lost.
     std::string Outcome();

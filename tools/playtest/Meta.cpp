@@ -1,0 +1,45 @@
+// The driver's map half: showing one of the map's meta windows as its button would, for looking at it.
+#include "Answers.h"
+#include "Driver.h"
+
+#include "engine/inject/Container.h"
+#include "infrastructure/data/Enums.h"
+#include "infrastructure/services/INotificationService.h"
+#include "infrastructure/services/INotificationWindow.h"
+#include "ui/windows/WindowBase.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace Playtest {
+
+using namespace Quillmoor;
+
+Json Driver::Show(const Command& c) {
+    if (c.args.size() != 1)
+        return Fail("usage: show WINDOW (TowerMenu, DevelopmentTree, Chat, Bestiary or Achievements)");
+    static constexpr std::pair<std::string_view, WindowID> metaWindows[] = {
+        {"TowerMenu", WindowID::TowerMenu},
+        {"DevelopmentTree", WindowID::DevelopmentTree},
+        {"Chat", WindowID::Chat},
+        {"Bestiary", WindowID::Bestiary},
+        {"Achievements", WindowID::Achievements}};
+    std::optional<WindowID> id;
+    for (const auto& [name, value] : metaWindows)
+        if (name == c.args[0])
+            id = value;
+    if (!id)
+        return Fail("no meta window '" + c.args[0] + "'");
+    Engine::Ref<WindowBase> window;
+    auto& notifications = _host.Project().Resolve<INotificationService>();
+    INotificationWindow* meta =
+        notifications.TryGetNotificationWindow(*id, window) ? AsNotificationWindow(window) : nullptr;
+    if (!meta)
+        return Fail(c.args[0] + " is not a meta window of the map shown now");
+    meta->Enable();
+    Step(1);
+    return Ok();
+}
+
+} // namespace Playtest
