@@ -20,6 +20,8 @@ public:
 
 protected:
     void OnEnable() override {
+        if (!_sceneContextService) // a scene made without the game's services, as a data check makes it
+            return;
         _sceneContextService->InitMapContext();
         if (_levelSelectMenu)
             _sceneContextService->SetObjectFromScene(*_levelSelectMenu);

@@ -1,6 +1,6 @@
 #pragma once
-// The map: loaded behind the loading screen, then its notices, music and level-end tutorial are brought up and
-// the progress saved, on every visit.
+// The map: loaded behind the loading screen, then its notices, music, level-end tutorial and the map itself are
+// brought up and the progress saved, on every visit.
 
 #include "engine/core/Coroutine.h"
 #include "infrastructure/states/IState.h"
@@ -33,13 +33,13 @@ private:
     void OnLoaded();
     Engine::Task<void> Bring();
 
-    [[maybe_unused]] IGameStateMachine& _gameStateMachine; // for the map root once it is built
+    IGameStateMachine& _gameStateMachine;
     ISceneLoader& _sceneLoader;
     IUIFactory& _uiFactory;
-    [[maybe_unused]] IStaticDataService& _staticDataService; // for the map root once it is built
+    IStaticDataService& _staticDataService;
     ISoundService& _soundService;
     ITutorialService& _tutorialService;
-    [[maybe_unused]] ISceneContextService& _sceneContextService; // for the map root once it is built
+    ISceneContextService& _sceneContextService;
     ISaveLoadService& _saveLoadService;
     INotificationService& _notificationService;
 };

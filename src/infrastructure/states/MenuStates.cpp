@@ -1,11 +1,13 @@
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/ISaveLoadService.h"
+#include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/ISceneLoader.h"
 #include "infrastructure/services/ISoundService.h"
 #include "infrastructure/services/ITutorialService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/states/LoadMainMenuState.h"
 #include "infrastructure/states/LoadMapMenuState.h"
+#include "ui/meta/map/LevelSelectMenu.h"
 
 namespace Quillmoor {
 
@@ -56,6 +58,8 @@ Engine::Task<void> LoadMapMenuState::Bring() {
     co_await _notificationService.Initialize();
     _soundService.PlayMenuMusic();
     _tutorialService.CheckLevelEndTutorial();
+    if (auto* menu = _sceneContextService.GetObjectFromScene<LevelSelectMenu>())
+        menu->Init(_notificationService, _staticDataService, _gameStateMachine, _uiFactory);
     _saveLoadService.SaveMainProgress();
 }
 
