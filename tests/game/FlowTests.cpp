@@ -14,6 +14,7 @@
 #include "engine/setup/EngineTypes.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "infrastructure/helpers/LocalizationHelper.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/progress/PlayerProgress.h"
@@ -238,5 +239,9 @@ TEST(MapState, EveryVisitRedoesTheLoadedStepsInOrderAndSaves) {
         EXPECT_EQ(calls, expected);
         EXPECT_NE(world.store->GetString("PlayerProgress").find("\"savedLanguage\":" + std::to_string(visit)),
                   std::string::npos);
+        // The map root found in the scene context was set up: its bar counts the day's stars.
+        Engine::SceneObject* stars = world.Find("Canvas/Currency/Stars");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->GetComponent<Engine::Text>()->GetText(), "0/36");
     }
 }
