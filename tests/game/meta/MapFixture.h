@@ -6,6 +6,7 @@
 #include "../ProfileFixture.h"
 #include "../StaticDataFixture.h"
 #include "engine/inject/SceneContext.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
@@ -103,6 +104,7 @@ struct MapFixture : ProfileFixture {
     MapFixture() {
         RegisterFlowComponents();
         RegisterMetaComponents();
+        Engine::Input::Reset(); // no finger or button left down by an earlier test holds the snapping
         // The hub outlives the scene, as on the project object.
         Engine::SceneObject* hub = world.CreateObject("Update hub");
         hub->SetPersistent(true);
