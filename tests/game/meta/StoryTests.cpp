@@ -1,5 +1,7 @@
 #include "StoryFixture.h"
 
+#include "../ui/LevelUiFixture.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +15,7 @@
 #include "ui/meta/bestiary/BestiaryWindow.h"
 #include "ui/meta/chat/ChatWindow.h"
 #include "ui/meta/chat/MessageView.h"
+#include "ui/windows/LevelDoneWindow.h"
 #include "ui/windows/NotificationDot.h"
 
 #include <fmt/format.h>
@@ -313,12 +316,12 @@ TEST_F(BestiaryPages, AnEnemyThatHurtsNobodyOnTheRoadShowsADashAndNoDamageType) 
 struct AchievementList : ::testing::Test {
     StoryFixture f;
     AchievementItem& Row(AchievementsWindow& window, int i) {
-        return StoryFixture::At<AchievementItem>(window.Owner(),
-                                                 fmt::format("Panel/List/Viewport/Content/{}", NameOf(AchievementID(i))).c_str());
+        return StoryFixture::At<AchievementItem>(
+            window.Owner(), fmt::format("Panel/List/Viewport/Content/{}", NameOf(AchievementID(i))).c_str());
     }
     std::string Text(AchievementsWindow& window, int i, const char* part) {
-        return StoryFixture::TextAt(window.Owner(),
-                                    fmt::format("Panel/List/Viewport/Content/{}/{}", NameOf(AchievementID(i)), part).c_str());
+        return StoryFixture::TextAt(
+            window.Owner(), fmt::format("Panel/List/Viewport/Content/{}/{}", NameOf(AchievementID(i)), part).c_str());
     }
     Engine::SceneObject& Part(AchievementsWindow& window, int i, const char* part) {
         return *window.Owner().Find(fmt::format("Panel/List/Viewport/Content/{}/{}", NameOf(AchievementID(i)), part));
@@ -426,6 +429,56 @@ TEST(AchievementBadges, AreSortedByTheNumberInTheirNames) {
     for (const auto& sprite : AchievementItem::SortedSprites(&sheet, AchievementItem::INCOMPLETE_ICON_NAME_PATTERN))
         names.push_back(sprite->name);
     EXPECT_EQ(names, std::vector<std::string>{"InactiveIcon_1"});
+}
+
+} // namespace
+
+namespace {
+
+/// Makes the chat from its template when the level-passed window asks for it.
+struct ChatFactory : QuietUIFactory {
+    StoryFixture* f = nullptr;
+    int made = 0;
+    Engine::Task<Engine::Ref<WindowBase>> OpenAndReturnMetaWindow(WindowID id) override {
+        ++made;
+        if (id != WindowID::Chat)
+            co_return Engine::Ref<WindowBase>{};
+        Engine::SceneObject* window = f->factory.Instantiate(*Engine::Template::Load("windows/Chat"), f->root);
+        co_return Engine::Ref<WindowBase>(window->GetComponent<WindowBase>());
+    }
+};
+
+TEST(LevelPassedChat, TheReadButtonOpensTheChatWithTheNewMessageInIt) {
+    StoryFixture f;
+    RegisterLevelUiComponents();
+    ChatFactory ui;
+    ui.f = &f;
+    RecordingWindows windows;
+    f.container.Bind<IUIFactory>().FromInstance(ui);
+    f.container.Bind<IWindowService>().FromInstance(windows);
+    Stats stats;
+    stats.Init(0);
+    WinLevels(f.progress.Progress(), 3);
+    f.notifications.record.ChatNotifications().ResetNotification();
+
+    Engine::SceneObject* passed = f.factory.Instantiate(*Engine::Template::Load("windows/LevelPassed"), f.root);
+    passed->GetComponent<LevelPassedWindow>()->Init(3, true);
+    f.world.Frames(1);
+    StoryFixture::At<Engine::Button>(*passed, "Panel/Read").Click();
+    f.world.Frames(2);
+    ASSERT_EQ(ui.made, 1);
+    auto* chat = f.root->GetComponentInChildren<ChatWindow>();
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(chat->Owner().ActiveInHierarchy());
+    std::string newest;
+    Engine::SceneObject& content = *chat->Owner().Find("Panel/Thread/Viewport/Content");
+    for (size_t i = 0; i < content.ChildCount(); ++i)
+        if (auto* view = content.Child(i)->GetComponent<MessageView>(); view && view->MessageIndex() > 0)
+            newest = StoryFixture::TextAt(view->Owner(), "Bubble/Message");
+    EXPECT_EQ(newest, f.texts.Get("LEVEL/LEVEL 3 WIN"));
+
+    StoryFixture::At<Engine::Button>(chat->Owner(), "Panel/Close").Click();
+    EXPECT_FALSE(f.notifications.record.ChatNotifications().HasNotification()) << "read from the level as well";
 }
 
 } // namespace
