@@ -316,15 +316,15 @@ TEST_F(BestiaryPages, AnEnemyThatHurtsNobodyOnTheRoadShowsADashAndNoDamageType) 
 struct AchievementList : ::testing::Test {
     StoryFixture f;
     AchievementItem& Row(AchievementsWindow& window, int i) {
-        return StoryFixture::At<AchievementItem>(
-            window.Owner(), fmt::format("Panel/List/Viewport/Content/{}", NameOf(AchievementID(i))).c_str());
+        return StoryFixture::At<AchievementItem>(window.Owner(),
+                                                 fmt::format("Panel/List/Viewport/Content/Achievement_{}", i).c_str());
     }
     std::string Text(AchievementsWindow& window, int i, const char* part) {
-        return StoryFixture::TextAt(
-            window.Owner(), fmt::format("Panel/List/Viewport/Content/{}/{}", NameOf(AchievementID(i)), part).c_str());
+        return StoryFixture::TextAt(window.Owner(),
+                                    fmt::format("Panel/List/Viewport/Content/Achievement_{}/{}", i, part).c_str());
     }
     Engine::SceneObject& Part(AchievementsWindow& window, int i, const char* part) {
-        return *window.Owner().Find(fmt::format("Panel/List/Viewport/Content/{}/{}", NameOf(AchievementID(i)), part));
+        return *window.Owner().Find(fmt::format("Panel/List/Viewport/Content/Achievement_{}/{}", i, part));
     }
     float Fill(AchievementsWindow& window, int i) {
         return Part(window, i, "Bar/Fill").GetComponent<Engine::Image>()->FillAmount();
