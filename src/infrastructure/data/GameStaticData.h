@@ -107,6 +107,7 @@ public:
         fields("_talents", &GameStaticData::_talents);
         fields("_randomEventsData", &GameStaticData::_randomEventsData);
         fields("_achievementStaticData", &GameStaticData::_achievementStaticData);
+        fields("_chatWindowData", &GameStaticData::_chatWindowData);
     }
     std::string_view KindName() const override { return "GameStaticData"; }
 
@@ -122,6 +123,7 @@ public:
     const std::vector<TalentConfig>& Talents() const { return _talents; }
     const std::vector<RandomEventConfig>& RandomEventsData() const { return _randomEventsData; }
     const std::vector<AchievementConfig>& AchievementStaticData() const { return _achievementStaticData; }
+    const std::shared_ptr<Quillmoor::ChatWindowData>& ChatWindowData() const { return _chatWindowData; }
 
 private:
     std::vector<WindowStaticData> _windows;
@@ -136,6 +138,7 @@ private:
     std::vector<TalentConfig> _talents;
     std::vector<RandomEventConfig> _randomEventsData;
     std::vector<AchievementConfig> _achievementStaticData;
+    std::shared_ptr<Quillmoor::ChatWindowData> _chatWindowData;
 };
 
 } // namespace Quillmoor

@@ -13,6 +13,7 @@
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IGlobalInputService.h"
+#include "infrastructure/services/INotificationWindow.h"
 #include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/ISaveLoadService.h"
 #include "infrastructure/services/ISoundService.h"
@@ -177,10 +178,12 @@ void LevelPassedWindow::GiveExtraDopamine() {
 }
 
 Engine::Task<void> LevelPassedWindow::OpenChat() {
-    // The chat arrives with the map's windows; it opens over this one and starts itself. Until the configuration
-    // has a chat window, the reward is still paid and the player is told nothing more.
+    // The chat opens over this window with the new message already in it. Without a chat in the configuration the
+    // reward is still paid and the player is told nothing more.
     try {
-        co_await _uiFactory->OpenAndReturnMetaWindow(WindowID::Chat);
+        Engine::Ref<WindowBase> chat = co_await _uiFactory->OpenAndReturnMetaWindow(WindowID::Chat);
+        if (auto* window = dynamic_cast<INotificationWindow*>(chat.Get()))
+            window->InitWindow();
     } catch (const std::exception& e) {
         Engine::Log::Warning("the chat could not be opened: {}", e.what());
     }
