@@ -48,25 +48,30 @@ void GradeDescriptionContainerView::Init(LocalizationService& localizationServic
     _staticDataService = &staticDataService;
 }
 
-std::string GradeDescriptionContainerView::GradeText(LocalizationService& texts, TowerID towerID, int gradeIndex,
-                                                     const PrefabStaticData* family) {
-    const std::string tower = UpperName(towerID);
-    const auto key = [&](int number) { return fmt::format("{0}/{1} TEXT {2}", "TOWERS", tower, number); };
-    switch (towerID) {
-    case TowerID::Totem: {
+std::optional<std::string> GradeDescriptionContainerView::DescriptionValue(TowerID towerID,
+                                                                           const PrefabStaticData* family) {
+    if (towerID == TowerID::Totem) {
         auto* totem = dynamic_cast<const TotemStaticData*>(family);
-        return texts(key(gradeIndex + 2), "X", fmt::format("{:.1f}", totem ? totem->BoostPercent() : 0.0f));
+        return fmt::format("{:.1f}", totem ? totem->BoostPercent() : 0.0f);
     }
-    case TowerID::Donate: {
+    if (towerID == TowerID::Donate) {
         auto* donut = dynamic_cast<const DonutStaticData*>(family);
         const float speed = donut ? donut->FarmSpeed() : 0;
-        return texts(key(gradeIndex + 2), "X", fmt::format("{:.1f}", speed != 0 ? 1 / speed : 0.0f));
+        return fmt::format("{:.1f}", speed != 0 ? 1 / speed : 0.0f);
     }
-    case TowerID::Fortuna:
-        return texts(key(gradeIndex + 2));
-    default:
-        return gradeIndex == 0 ? std::string() : texts(key(gradeIndex + 1));
-    }
+    return std::nullopt;
+}
+
+std::string GradeDescriptionContainerView::GradeText(LocalizationService& texts, TowerID towerID, int gradeIndex,
+                                                     const PrefabStaticData* family) {
+    const bool oneFourthGrade = towerID == TowerID::Totem || towerID == TowerID::Donate || towerID == TowerID::Fortuna;
+    if (!oneFourthGrade && gradeIndex == 0)
+        return {};
+    const std::string key =
+        fmt::format("{0}/{1} TEXT {2}", "TOWERS", UpperName(towerID), gradeIndex + (oneFourthGrade ? 2 : 1));
+    if (auto value = DescriptionValue(towerID, family))
+        return texts(key, "X", *value);
+    return texts(key);
 }
 
 std::optional<DamageType> GradeDescriptionContainerView::DamageTypeOf(const PrefabStaticData* family) {
@@ -130,8 +135,12 @@ void GradeDescriptionContainerView::LoadTowerDescription(TowerID towerID, int gr
 
     if (auto* name = _towerName.Get())
         name->SetText(texts("TOWERS/" + tower + " CAPS"));
-    if (auto* line = _towerText.Get())
-        line->SetText(texts("TOWERS/" + tower + " TEXT 1"));
+    if (auto* line = _towerText.Get()) {
+        // The totem's and the donut's line names the same number as the grade's text.
+        const std::string key = "TOWERS/" + tower + " TEXT 1";
+        const auto value = DescriptionValue(towerID, family);
+        line->SetText(value ? texts(key, "X", *value) : texts(key));
+    }
     if (auto* gradeLine = _gradeText.Get())
         gradeLine->SetText(GradeText(texts, towerID, gradeIndex, family));
 
