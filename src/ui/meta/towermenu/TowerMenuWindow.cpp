@@ -59,6 +59,8 @@ bool TowerMenuWindow::HasNotification() {
 
 void TowerMenuWindow::LoadStartupData() {
     WindowBase::LoadStartupData();
+    if (!_playerProgress)
+        return; // made outside the map, with nothing to show
     _towerButtonsContainerView->CleanUp();
     _towerButtonsContainerView->Init(*_staticDataService, _playerProgress->TowersProgress, *_notificationService);
     LoadGradeButtons(TowerID::SpamControl);
