@@ -39,6 +39,14 @@ struct UpgradeSound : RecordingSound {
     void PlayUpgradingSound() override { ++upgrades; }
 };
 
+/// The back key's stack of window actions.
+struct StackedBack : BackKey {
+    std::vector<std::function<void()>> stack;
+    void AddActionToStack(std::function<void()> action, Engine::SceneObject&) override {
+        stack.push_back(std::move(action));
+    }
+};
+
 /// The tree as the map makes it: copied from its template under the interface root, hidden, built, then shown.
 struct Tree : ::testing::Test {
     ProfileFixture f;
@@ -46,6 +54,7 @@ struct Tree : ::testing::Test {
     CountingTalents talents;
     QuietNotifications notifications;
     UpgradeSound upgradeSound;
+    StackedBack backKey;
     Engine::SceneObject* object = nullptr;
     DevelopmentTreeWindow* window = nullptr;
 
@@ -65,7 +74,7 @@ struct Tree : ::testing::Test {
         object = f.factory.Instantiate(*Engine::Template::Load("windows/DevelopmentTree"), f.root);
         object->SetActive(false);
         window = object->GetComponent<DevelopmentTreeWindow>();
-        window->Construct(f.localization, upgradeSound, f.back); // a sound that counts the upgrades
+        window->Construct(f.localization, upgradeSound, backKey); // doubles that count upgrades and keep the back key
         window->InitWindow();
         window->Enable();
         f.world.Frames(2);
@@ -299,7 +308,7 @@ TEST_F(Tree, TwoTapsOnThePlateInOneFramePayOnce) {
     EXPECT_EQ(f.progress.Progress().TalentsProgress.StarsSpent(), 2);
 }
 
-TEST_F(Tree, HidingFadesOutAndTellsTheMap) {
+TEST_F(Tree, TheCloseButtonAndTheBackKeyFadeItOutAndTellTheMap) {
     EarnStars(3);
     Open();
     int updates = 0;
@@ -309,6 +318,14 @@ TEST_F(Tree, HidingFadesOutAndTellsTheMap) {
     EXPECT_TRUE(object->ActiveSelf());
     f.world.Run(0.3f);
     EXPECT_FALSE(object->ActiveSelf());
+
+    window->Enable();
+    f.world.Frames(1);
+    ASSERT_EQ(backKey.stack.size(), 2u);
+    backKey.stack.back()();
+    f.world.Run(0.3f);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(updates, 2);
 }
 
 } // namespace
