@@ -1,4 +1,5 @@
-// The driver's map half: showing one of the map's meta windows as its button would, for looking at it.
+// The driver's map half: showing one of the map's meta windows as its button would, or a level's briefing as its
+// level button would, for looking at it.
 #include "Answers.h"
 #include "Driver.h"
 
@@ -6,6 +7,7 @@
 #include "infrastructure/data/Enums.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/INotificationWindow.h"
+#include "infrastructure/services/IWindowService.h"
 #include "ui/windows/WindowBase.h"
 
 #include <optional>
@@ -17,8 +19,18 @@ namespace Playtest {
 using namespace Quillmoor;
 
 Json Driver::Show(const Command& c) {
+    if (c.args.size() == 2 && c.args[0] == "LevelBriefing") {
+        // The briefing as a level button opens it.
+        auto level = Parse<LevelID>("Level_" + c.args[1]);
+        if (!level)
+            return Fail("no level " + c.args[1]);
+        _host.Project().Resolve<IWindowService>().OpenBriefingWindow(*level);
+        Step(2);
+        return Ok();
+    }
     if (c.args.size() != 1)
-        return Fail("usage: show WINDOW (TowerMenu, DevelopmentTree, Chat, Bestiary or Achievements)");
+        return Fail("usage: show WINDOW (TowerMenu, DevelopmentTree, Chat, Bestiary or Achievements), "
+                    "or show LevelBriefing N");
     static constexpr std::pair<std::string_view, WindowID> metaWindows[] = {
         {"TowerMenu", WindowID::TowerMenu},
         {"DevelopmentTree", WindowID::DevelopmentTree},
