@@ -316,6 +316,9 @@ void FinalSceneWindow::DialogDone() {
         auto* window = self.Get();
         if (!window)
             return;
+        // Behind the black the finished dialog gives way to the epilogue.
+        if (auto* dialog = window->_dialogContainerView.Get())
+            dialog->Owner().SetActive(false);
         if (auto* epilogue = window->_epiloguePanel.Get())
             epilogue->SetActive(true);
         window->Fade(0, 0, nullptr);
