@@ -20,8 +20,8 @@ struct BriefingData : StaticDataFixture {
     std::shared_ptr<LevelStaticData> GetLevelData(const std::string& name) const override {
         return name.starts_with("Level_") ? level : nullptr;
     }
-    // A tower that is not owned yet comes two levels after its number.
-    int GetTowerOpenLevel(TowerID id) const override { return int(id) + 2; }
+    // A tower that is not owned yet comes two levels after its number; no level hands out Fortuna.
+    int GetTowerOpenLevel(TowerID id) const override { return id == TowerID::Fortuna ? -1 : int(id) + 2; }
 };
 
 struct BriefingScene {
@@ -155,8 +155,11 @@ TEST_F(Briefing, ATowerNotOwnedYetIsDimmedSaysItsLevelAndCannotBeDragged) {
         auto* item = Column(k).GetComponent<TowerItemDragDrop>();
         EXPECT_FALSE(item->Enabled()) << k;
         EXPECT_FLOAT_EQ(Column(k).GetComponent<Engine::CanvasGroup>()->Alpha(), 0.25f);
-        EXPECT_EQ(MetaFixture::At<Engine::Text>(Column(k), "Hint/PopUp/Text").GetText(),
-                  f.texts.Get("MAP MENU/LEVEL POP UP") + " " + std::to_string(k + 2));
+        const std::string tooltip = MetaFixture::At<Engine::Text>(Column(k), "Hint/PopUp/Text").GetText();
+        if (k < 7)
+            EXPECT_EQ(tooltip, f.texts.Get("MAP MENU/LEVEL POP UP") + " " + std::to_string(k + 2));
+        else
+            EXPECT_EQ(tooltip, f.texts.Get("TOWERS/FORTUNA")) << "a tower no level hands out keeps its name";
     }
     EXPECT_EQ(MetaFixture::At<Engine::Text>(Column(4), "Hint/PopUp/Text").GetText(), f.texts.Get("TOWERS/CHAMELEON"));
     const size_t rootChildren = f.root->ChildCount();

@@ -93,7 +93,8 @@ void TowerItemDragDrop::DisableItem(int towerOpenLevel) {
     SetEnabled(false);
     if (auto* group = _canvasGroup.Get())
         group->SetAlpha(_nonActiveAlpha);
-    if (auto* caller = _popUpCaller.Get())
+    // A tower that no level hands out keeps its name as its tooltip rather than a level that does not exist.
+    if (auto* caller = _popUpCaller.Get(); caller && towerOpenLevel > 0)
         caller->SetAvailableAtLevel(towerOpenLevel);
 }
 
