@@ -1,11 +1,17 @@
-// The driver's map half: showing one of the map's meta windows as its button would, for looking at it.
+// The driver's map half: showing one of the map's meta windows as its button would, a level's briefing as its level
+// button would, the finale or the rate prompt, for looking at them.
 #include "Answers.h"
 #include "Driver.h"
 
 #include "engine/inject/Container.h"
+#include "engine/scene/Template.h"
 #include "infrastructure/data/Enums.h"
+#include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/INotificationWindow.h"
+#include "infrastructure/services/IUIFactory.h"
+#include "infrastructure/services/IWindowService.h"
+#include "ui/windows/UIFactory.h"
 #include "ui/windows/WindowBase.h"
 
 #include <optional>
@@ -17,8 +23,34 @@ namespace Playtest {
 using namespace Quillmoor;
 
 Json Driver::Show(const Command& c) {
+    if (c.args.size() == 2 && c.args[0] == "LevelBriefing") {
+        // The briefing as a level button opens it.
+        auto level = Parse<LevelID>("Level_" + c.args[1]);
+        if (!level)
+            return Fail("no level " + c.args[1]);
+        _host.Project().Resolve<IWindowService>().OpenBriefingWindow(*level);
+        Step(2);
+        return Ok();
+    }
+    if (c.args.size() == 1 && c.args[0] == "FinalScene") {
+        // The finale as the map opens it after the last win.
+        _host.Project().Resolve<IWindowService>().Open(WindowID::FinalScene);
+        Step(2);
+        return Ok();
+    }
+    if (c.args.size() == 1 && c.args[0] == "RateApp") {
+        // The rate prompt, which the map nests in itself, made on its own under the interface root.
+        auto* factory = dynamic_cast<UIFactory*>(&_host.Project().Resolve<IUIFactory>());
+        Engine::SceneObject* root = factory ? factory->UIRoot() : nullptr;
+        if (!root)
+            return Fail("there is no interface root to show the rate prompt under");
+        _host.Project().Resolve<IContainerFactory>().Instantiate(*Engine::Template::Load("windows/RateApp"), root);
+        Step(2);
+        return Ok();
+    }
     if (c.args.size() != 1)
-        return Fail("usage: show WINDOW (TowerMenu, DevelopmentTree, Chat, Bestiary or Achievements)");
+        return Fail("usage: show WINDOW (TowerMenu, DevelopmentTree, Chat, Bestiary, Achievements, FinalScene or "
+                    "RateApp), or show LevelBriefing N");
     static constexpr std::pair<std::string_view, WindowID> metaWindows[] = {
         {"TowerMenu", WindowID::TowerMenu},
         {"DevelopmentTree", WindowID::DevelopmentTree},

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "ui/meta/briefing/LevelBriefing.h"
 #include "ui/windows/AchievementNotificationWindow.h"
 #include "ui/windows/BossWindow.h"
 #include "ui/windows/EnemyAlertWindow.h"
@@ -49,6 +50,13 @@ Engine::Task<void> InitAlert(Engine::Task<Engine::Ref<Engine::SceneObject>> made
     Engine::Ref<Engine::SceneObject> window = co_await made;
     if (auto* alert = window.Get() ? window->GetComponent<EnemyAlertWindow>() : nullptr)
         alert->Init(enemyType);
+}
+
+// The briefing learns its level before its first frame.
+Engine::Task<void> InitBriefing(Engine::Task<Engine::Ref<Engine::SceneObject>> made, LevelID levelID) {
+    Engine::Ref<LevelBriefingWindow> window =
+        co_await ComponentOf<LevelBriefingWindow>(std::move(made), int(WindowID::LevelBriefing));
+    window->Init(levelID);
 }
 
 } // namespace
@@ -101,8 +109,8 @@ void UIFactory::OpenTowerMenu() {
     Create(WindowID::TowerMenu).Forget();
 }
 
-void UIFactory::OpenLevelBriefing(LevelID) {
-    Create(WindowID::LevelBriefing).Forget();
+void UIFactory::OpenLevelBriefing(LevelID levelID) {
+    InitBriefing(Create(WindowID::LevelBriefing), levelID).Forget();
 }
 
 void UIFactory::OpenLevelPassed(int starsAmount, bool levelCompletedFirstTime) {
