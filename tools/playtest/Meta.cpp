@@ -4,14 +4,12 @@
 #include "Driver.h"
 
 #include "engine/inject/Container.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "infrastructure/data/Enums.h"
-#include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/INotificationService.h"
 #include "infrastructure/services/INotificationWindow.h"
-#include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/services/IWindowService.h"
-#include "ui/windows/UIFactory.h"
 #include "ui/windows/WindowBase.h"
 
 #include <optional>
@@ -39,12 +37,11 @@ Json Driver::Show(const Command& c) {
         return Ok();
     }
     if (c.args.size() == 1 && c.args[0] == "RateApp") {
-        // The rate prompt, which the map nests in itself, made on its own under the interface root.
-        auto* factory = dynamic_cast<UIFactory*>(&_host.Project().Resolve<IUIFactory>());
-        Engine::SceneObject* root = factory ? factory->UIRoot() : nullptr;
-        if (!root)
-            return Fail("there is no interface root to show the rate prompt under");
-        _host.Project().Resolve<IContainerFactory>().Instantiate(*Engine::Template::Load("windows/RateApp"), root);
+        // The map's own rate prompt, shown as the map shows it when it is due.
+        Engine::SceneObject* prompt = _host.World().Find("Canvas/RateApp");
+        if (!prompt)
+            return Fail("the rate prompt is shown on the map only");
+        prompt->SetActive(true);
         Step(2);
         return Ok();
     }

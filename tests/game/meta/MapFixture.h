@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneContextService.h"
+#include "infrastructure/services/ICoroutineRunner.h"
 #include "infrastructure/services/IGameStateMachine.h"
 #include "infrastructure/services/INotificationWindow.h"
 #include "infrastructure/services/IUpdateBehaviourService.h"
@@ -91,6 +92,13 @@ struct MapNotifications : QuietNotifications {
     }
 };
 
+/// The project's routines, which outlive the map (the rate prompt's review runs on them).
+struct MapRoutines : Engine::Component, ICoroutineRunner {
+    Engine::RoutineRunner::Id StartCoroutine(Engine::Routine routine) override {
+        return Engine::Component::StartCoroutine(std::move(routine));
+    }
+};
+
 struct MapFixture : ProfileFixture {
     MapWindows windows;
     MapUIFactory uiFactory;
@@ -112,6 +120,7 @@ struct MapFixture : ProfileFixture {
         container.Bind<IWindowService>().FromInstance(windows);
         container.Bind<IUpdateBehaviourService>().FromInstance(*updateHub);
         container.Bind<ISceneContextService>().FromInstance(sceneContext);
+        container.Bind<ICoroutineRunner>().FromInstance(*hub->AddComponent<MapRoutines>());
     }
 
     /// The map's objects let go of the doubles before the doubles go.
