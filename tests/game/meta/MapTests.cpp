@@ -21,7 +21,7 @@ namespace {
 const std::string Content = "Canvas/Scroll/Content";
 
 std::string LevelPath(int n) {
-    return fmt::format("{}/Level {}", Content, n);
+    return fmt::format("{}/Level{}", Content, n);
 }
 
 std::string SpriteOf(Engine::Image& image) {
