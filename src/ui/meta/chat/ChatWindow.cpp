@@ -66,6 +66,9 @@ void ChatWindow::InitWindow() {
 
     _fadeComponent = Engine::Ref<WindowFadeComponent>(Owner().GetComponent<WindowFadeComponent>());
     _chatNotifications = _notificationService ? _notificationService->GetNotificationData<ChatNotification>() : nullptr;
+    // Opened from the result window the chat is shown at once: with the newest message in view.
+    if (auto* scroll = _scrollRect.Get())
+        scroll->SetVerticalNormalizedPosition(0);
 }
 
 void ChatWindow::InitOldMessages() {
