@@ -27,7 +27,7 @@ public:
     virtual Engine::Task<void> Initialize() = 0;
     /// The window registered under the id at the last map load; false (and window none) when there is none.
     virtual bool TryGetNotificationWindow(WindowID id, Engine::Ref<WindowBase>& window) const = 0;
-    /// The part of the record of exactly that type; none before the first map load.
+    /// The part of the record of exactly that type (before the first map load, of the stored record).
     template <class T>
     T* GetNotificationData() const {
         return dynamic_cast<T*>(FindNotificationData(std::type_index(typeid(T))));

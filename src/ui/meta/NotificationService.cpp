@@ -52,23 +52,9 @@ Engine::Task<void> NotificationService::Initialize() {
     ClearRecord();
     ClearWindows();
 
-    auto notifications = std::make_unique<Notifications>();
-    if (auto stored = _saveLoadService.LoadNotifications())
-        notifications->FromJson(*stored);
-    _notifications = std::move(notifications);
-    _notificationData = {
-        {typeid(BestiaryNotification), &_notifications->BestiaryNotifications()},
-        {typeid(TowerMenuNotification), &_notifications->TowerMenuNotifications()},
-        {typeid(AchievementNotification), &_notifications->AchievementNotifications()},
-        {typeid(DevTreeNotification), &_notifications->DevTreeNotifications()},
-        {typeid(ChatNotification), &_notifications->ChatNotifications()},
-    };
+    LoadRecord();
 
     for (WindowID id : _metaWindowsID) {
-        // A build without one of the screens has no button to show it; nothing is made for it.
-        const auto reference = _staticDataService.GetWindowData(id).PrefabReference;
-        if (!reference || reference == _staticDataService.Data()->EmptyWindow())
-            continue;
         Engine::Ref<WindowBase> window = co_await _uiFactory.OpenAndReturnMetaWindow(id);
         if (!window)
             continue;
@@ -83,8 +69,7 @@ Engine::Task<void> NotificationService::Initialize() {
         if (auto* meta = AsNotificationWindow(_notificationWindows[id]))
             meta->InitWindow();
 
-    for (auto& [type, record] : _notificationData)
-        record->OnValueChanged.Add([this] { SaveRecord(); }, this);
+    AttachSaving();
     for (WindowID id : _registrationOrder)
         if (auto* meta = AsNotificationWindow(_notificationWindows[id]))
             meta->OnNotificationUpdate().Add(
@@ -107,7 +92,33 @@ bool NotificationService::TryGetNotificationWindow(WindowID id, Engine::Ref<Wind
     return true;
 }
 
+void NotificationService::LoadRecord() {
+    auto notifications = std::make_unique<Notifications>();
+    if (auto stored = _saveLoadService.LoadNotifications())
+        notifications->FromJson(*stored);
+    _notifications = std::move(notifications);
+    _notificationData = {
+        {typeid(BestiaryNotification), &_notifications->BestiaryNotifications()},
+        {typeid(TowerMenuNotification), &_notifications->TowerMenuNotifications()},
+        {typeid(AchievementNotification), &_notifications->AchievementNotifications()},
+        {typeid(DevTreeNotification), &_notifications->DevTreeNotifications()},
+        {typeid(ChatNotification), &_notifications->ChatNotifications()},
+    };
+}
+
+void NotificationService::AttachSaving() {
+    for (auto& [type, record] : _notificationData)
+        record->OnValueChanged.Add([this] { SaveRecord(); }, this);
+}
+
 NotificationData* NotificationService::FindNotificationData(std::type_index type) const {
+    // A new player goes from the profile straight into the first level: its win still marks the chat unread,
+    // in the stored record, which the first map load then reads.
+    if (!_notifications) {
+        auto* self = const_cast<NotificationService*>(this);
+        self->LoadRecord();
+        self->AttachSaving();
+    }
     auto it = _notificationData.find(type);
     return it == _notificationData.end() ? nullptr : it->second;
 }

@@ -34,6 +34,8 @@ protected:
 
 private:
     void ClearRecord();
+    void LoadRecord();
+    void AttachSaving();
     void ClearWindows();
     void SaveRecord();
 

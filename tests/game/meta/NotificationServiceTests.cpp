@@ -122,7 +122,6 @@ struct Service {
 
 TEST(NotificationService, AFirstMapLoadMakesTheFiveWindowsHiddenAndSavesAFreshRecordOnce) {
     Service s;
-    EXPECT_EQ(s.service.GetNotificationData<ChatNotification>(), nullptr); // nothing before the first map load
     s.Initialize();
     EXPECT_EQ(s.uiFactory.made, (std::vector<WindowID>{WindowID::TowerMenu, WindowID::DevelopmentTree, WindowID::Chat,
                                                        WindowID::Bestiary, WindowID::Achievements}));
@@ -141,6 +140,25 @@ TEST(NotificationService, AFirstMapLoadMakesTheFiveWindowsHiddenAndSavesAFreshRe
                           R"("_chatNotification":{"_hasNotification":false}})");
     ASSERT_NE(s.service.GetNotificationData<BestiaryNotification>(), nullptr);
     EXPECT_EQ(s.service.GetNotificationData<NotificationData>(), nullptr); // only the exact types
+}
+
+// A new player's first win comes before the map was ever shown; the chat is still marked unread, and the
+// first map load finds it so.
+TEST(NotificationService, AWinBeforeTheFirstMapLoadStillMarksTheChatUnread) {
+    Service s;
+    auto* chat = s.service.GetNotificationData<ChatNotification>();
+    ASSERT_NE(chat, nullptr);
+    chat->ResetNotification();
+    EXPECT_EQ(s.saves.notificationSaves, 1);
+    EXPECT_TRUE(s.uiFactory.made.empty()); // no window is made for it
+
+    s.Initialize();
+    auto* loaded = s.service.GetNotificationData<ChatNotification>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->HasNotification());
+    const int base = s.saves.notificationSaves;
+    loaded->NotificationSeen();
+    EXPECT_EQ(s.saves.notificationSaves, base + 1); // the earlier record's handler let go
 }
 
 TEST(NotificationService, EachChangeSavesOnceEvenAfterTwoMapLoads) {
