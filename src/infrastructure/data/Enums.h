@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -284,6 +285,16 @@ constexpr std::string_view NameOf(E value) {
         if (v == value)
             return name;
     return {};
+}
+
+/// The member name in capitals, as text keys spell it ("SPAMCONTROL", "CRITCHANCE").
+template <class E>
+std::string UpperNameOf(E value) {
+    std::string name(NameOf(value));
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return name;
 }
 
 /// The value of a member name, exactly as written.

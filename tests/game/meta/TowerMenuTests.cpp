@@ -120,7 +120,8 @@ TEST(TowerMenu, AFreshProgressOffersThreeTowersAndNamesTheLevelsOfTheOthers) {
     }
     const std::string tip = f.TextAt("Panel/Towers/Tower5/Lock/Tooltip/Label");
     EXPECT_TRUE(tip.ends_with(" 5")) << tip;
-    EXPECT_TRUE(f.TextAt("Panel/Towers/Tower7/Lock/Tooltip/Label").ends_with(" -1"));
+    // No level hands out the wheel here: its tooltip names it rather than a level that does not exist.
+    EXPECT_EQ(f.TextAt("Panel/Towers/Tower7/Lock/Tooltip/Label"), f.localization("TOWERS/FORTUNA CAPS"));
 
     // A locked tower does nothing when tapped.
     f.Tower(5).Control()->Click();
@@ -293,27 +294,37 @@ TEST(TowerMenu, StatCellsShowThePercentAndTheValueTintedOnlyWhenChanged) {
                 .Enabled());
 }
 
+// Text n is grade index n - 1's, as the level's description reads it; the first grade shows the tower's line alone.
 TEST(TowerMenu, GradeTextsFollowTheirNumbersAndValues) {
     TowerMenuFixture f;
     auto family = [&](TowerID id, int grade) {
         return f.data.towers[id]->GradesStaticData()[size_t(grade)].PrefabStaticData().get();
     };
     LocalizationService& texts = f.localization;
-    EXPECT_EQ(GradeDescriptionContainerView::GradeText(texts, TowerID::SpamControl, 0, family(TowerID::SpamControl, 0)),
-              "");
-    EXPECT_EQ(GradeDescriptionContainerView::GradeText(texts, TowerID::SpamControl, 3, family(TowerID::SpamControl, 3)),
-              texts("TOWERS/SPAMCONTROL TEXT 4"));
-    EXPECT_EQ(GradeDescriptionContainerView::GradeText(texts, TowerID::Fortuna, 0, family(TowerID::Fortuna, 0)),
-              texts("TOWERS/FORTUNA TEXT 2"));
     auto* totem = dynamic_cast<TotemStaticData*>(family(TowerID::Totem, 1));
+    auto* donut = dynamic_cast<DonutStaticData*>(family(TowerID::Donate, 2));
     ASSERT_NE(totem, nullptr);
-    EXPECT_EQ(GradeDescriptionContainerView::GradeText(texts, TowerID::Totem, 1, totem),
-              texts("TOWERS/TOTEM TEXT 3", "X", fmt::format("{:.1f}", totem->BoostPercent())));
-    auto* donut = dynamic_cast<DonutStaticData*>(family(TowerID::Donate, 0));
     ASSERT_NE(donut, nullptr);
-    EXPECT_EQ(GradeDescriptionContainerView::GradeText(texts, TowerID::Donate, 0, donut),
-              texts("TOWERS/DONATE TEXT 2", "X", fmt::format("{:.1f}", 1 / donut->FarmSpeed())));
-    EXPECT_NE(texts("TOWERS/DONATE TEXT 2", "X", "5.0").find("5.0"), std::string::npos);
+    struct Case {
+        TowerID tower;
+        int grade;
+        std::string expected;
+    } cases[] = {
+        {TowerID::SpamControl, 0, ""},
+        {TowerID::SpamControl, 3, texts("TOWERS/SPAMCONTROL TEXT 4")},
+        {TowerID::Fortuna, 0, ""},
+        {TowerID::Fortuna, 2, texts("TOWERS/FORTUNA TEXT 3")},
+        {TowerID::Totem, 1, texts("TOWERS/TOTEM TEXT 2", "X", fmt::format("{}", totem->BoostPercent()))},
+        {TowerID::Donate, 2, texts("TOWERS/DONATE TEXT 3", "X", fmt::format("{}", donut->FarmAmount()))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GradeDescriptionContainerView::GradeText(texts, c.tower, c.grade, family(c.tower, c.grade)),
+                  c.expected)
+            << int(c.tower) << " grade " << c.grade;
+    // The donut's texts speak of rating farmed, and so name its farm amount.
+    EXPECT_NE(GradeDescriptionContainerView::GradeText(texts, TowerID::Donate, 2, donut)
+                  .find(fmt::format("{}", donut->FarmAmount())),
+              std::string::npos);
 }
 
 TEST(TowerMenu, TheWheelShowsNoStatsAndEachDamageKindItsIcon) {
@@ -327,7 +338,7 @@ TEST(TowerMenu, TheWheelShowsNoStatsAndEachDamageKindItsIcon) {
     EXPECT_FALSE(f.W().Find("Panel/Content/Stats/GradesNames")->ActiveSelf());
     EXPECT_FALSE(ProfileFixture::At<Engine::Text>(f.W(), "Panel/Content/Stats/StatNames/Name 0").Enabled());
     EXPECT_FALSE(f.W().Find("Panel/Content/Description/DamageType")->ActiveSelf());
-    EXPECT_EQ(f.TextAt("Panel/Content/Description/GradeText"), f.localization("TOWERS/FORTUNA TEXT 2"));
+    EXPECT_EQ(f.TextAt("Panel/Content/Description/GradeText"), ""); // the first grade: the wheel's own line alone
     f.PickTower(int(TowerID::Firewall));
     EXPECT_EQ(f.TextAt("Panel/Content/Description/DamageType/Tooltip/Label"), "Fire damage");
     EXPECT_TRUE(f.W().Find("Panel/Content/Stats/Buttons")->ActiveSelf());

@@ -50,25 +50,25 @@ void GradeDescriptionContainerView::Init(LocalizationService& localizationServic
 
 std::optional<std::string> GradeDescriptionContainerView::DescriptionValue(TowerID towerID,
                                                                            const PrefabStaticData* family) {
+    // The same numbers as the level's description of that grade, which reads the same texts.
     if (towerID == TowerID::Totem) {
         auto* totem = dynamic_cast<const TotemStaticData*>(family);
-        return fmt::format("{:.1f}", totem ? totem->BoostPercent() : 0.0f);
+        return totem ? fmt::format("{}", totem->BoostPercent()) : std::string("0");
     }
     if (towerID == TowerID::Donate) {
         auto* donut = dynamic_cast<const DonutStaticData*>(family);
-        const float speed = donut ? donut->FarmSpeed() : 0;
-        return fmt::format("{:.1f}", speed != 0 ? 1 / speed : 0.0f);
+        return donut ? fmt::format("{}", donut->FarmAmount()) : std::string("0");
     }
     return std::nullopt;
 }
 
 std::string GradeDescriptionContainerView::GradeText(LocalizationService& texts, TowerID towerID, int gradeIndex,
                                                      const PrefabStaticData* family) {
-    const bool oneFourthGrade = towerID == TowerID::Totem || towerID == TowerID::Donate || towerID == TowerID::Fortuna;
-    if (!oneFourthGrade && gradeIndex == 0)
+    // Text n describes grade index n - 1 wherever it is shown, in the level too; the first grade's is the
+    // tower's own line, shown above.
+    if (gradeIndex == 0)
         return {};
-    const std::string key =
-        fmt::format("{0}/{1} TEXT {2}", "TOWERS", UpperName(towerID), gradeIndex + (oneFourthGrade ? 2 : 1));
+    const std::string key = fmt::format("{0}/{1} TEXT {2}", "TOWERS", UpperName(towerID), gradeIndex + 1);
     if (auto value = DescriptionValue(towerID, family))
         return texts(key, "X", *value);
     return texts(key);

@@ -85,7 +85,11 @@ void TowerButton::TowerNotAvailable(int openLevel) {
             picture->SetColor(LockedTint);
     if (auto* caller = _popUpCaller.Get()) {
         caller->Owner().SetActive(true);
-        caller->SetAvailableAtLevel(openLevel);
+        // A tower that no level hands out names itself rather than a level that does not exist.
+        if (openLevel > 0)
+            caller->SetAvailableAtLevel(openLevel);
+        else
+            caller->SetText("TOWERS", UpperNameOf(_towerID) + " CAPS");
     }
     DisableDot();
 }

@@ -46,10 +46,13 @@ void TowerMenuWindow::Enable() {
     _towerButtonsContainerView->UpdateNotifications();
     LoadStartupData();
     Engine::Ref<TowerMenuWindow> self(this);
-    _globalInputService->AddActionToStack([self] {
-        if (auto* window = self.Get())
-            window->DisableWindow();
-    });
+    // Bound to the window: hidden by its own button, it takes its back-key action with it.
+    _globalInputService->AddActionToStack(
+        [self] {
+            if (auto* window = self.Get())
+                window->DisableWindow();
+        },
+        Owner());
 }
 
 bool TowerMenuWindow::HasNotification() {
