@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/World.h"
+#include "infrastructure/data/LevelStaticData.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
 #include "infrastructure/scene/SceneContextService.h"
 #include "infrastructure/services/ICoroutineRunner.h"
@@ -23,6 +24,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace Quillmoor {
@@ -62,6 +64,11 @@ struct MapUIFactory : QuietUIFactory {
 
 struct MapStaticData : StaticDataFixture {
     std::optional<LevelID> lastFinished;
+    std::set<std::string> missingLevels; // levels this build has no record for
+    std::shared_ptr<LevelStaticData> GetLevelData(const std::string& name) const override {
+        static const auto record = std::make_shared<LevelStaticData>();
+        return missingLevels.contains(name) ? nullptr : record;
+    }
     std::optional<LevelID> LastFinishedSceneID() const override { return lastFinished; }
     void SetLastFinishedLevel(std::optional<LevelID> id) override { lastFinished = id; }
 };

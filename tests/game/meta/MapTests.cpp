@@ -119,6 +119,17 @@ TEST(Map, WonLevelsShowTheirStarsAndTheNextOneIsOpen) {
     EXPECT_EQ(map.windows.briefings, (std::vector<LevelID>{LevelID::Level_2, LevelID::Level_3}));
 }
 
+// The next level of the day is shut while the build has no record for it: its briefing could not be filled.
+TEST(Map, ALevelWithoutItsRecordStaysShut) {
+    MapScreen map;
+    map.Won({2});
+    map.staticData.missingLevels = {"Level_2", "Level_3"};
+    map.Load();
+    EXPECT_TRUE(map.Level(1).Interactable());
+    EXPECT_FALSE(map.Level(2).Interactable());
+    EXPECT_FALSE(map.Level(3).Interactable());
+}
+
 TEST(Map, OpensOnThePartOfTheDayThatTheWinsHaveReached) {
     for (auto [won, segment] : {std::pair{2, 0}, {3, 1}, {5, 1}, {6, 2}, {8, 2}, {9, 3}, {12, 3}}) {
         SCOPED_TRACE(won);

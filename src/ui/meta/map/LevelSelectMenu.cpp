@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Controls.h"
+#include "infrastructure/data/LevelStaticData.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IGlobalInputService.h"
 #include "infrastructure/services/IPersistentProgressService.h"
@@ -10,6 +11,7 @@
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/services/IWindowService.h"
 #include "ui/meta/map/CurrencyContainerView.h"
+#include "ui/meta/map/LevelButton.h"
 #include "ui/meta/map/LevelsContainerView.h"
 #include "ui/meta/map/MetaWindowButton.h"
 
@@ -31,8 +33,13 @@ void LevelSelectMenu::Init(INotificationService& notificationService, IStaticDat
     _uiFactory = &uiFactory;
 
     auto* levels = _levelsContainer.Get();
-    if (levels)
+    if (levels) {
         levels->Init(*_progressService, *_windowService, *_localizationService, *_updateBehaviourService);
+        // A level of the day that this build has no record for cannot be opened: its briefing would fail.
+        for (const auto& button : levels->LevelButtons())
+            if (auto* b = button.Get(); b && !staticDataService.GetLevelData(std::string(NameOf(b->GetLevelID()))))
+                b->SetDisabled();
+    }
 
     if (auto* currency = _currencyContainerView.Get()) {
         currency->SetStarsMaxAmount((levels ? levels->LevelButtonCount() : 0) * StarsPerLevel);
