@@ -122,12 +122,14 @@ TEST(Map, WonLevelsShowTheirStarsAndTheNextOneIsOpen) {
 // The next level of the day is shut while the build has no record for it: its briefing could not be filled.
 TEST(Map, ALevelWithoutItsRecordStaysShut) {
     MapScreen map;
-    map.Won({2});
-    map.staticData.missingLevels = {"Level_2", "Level_3"};
+    map.Won({2, 3});
+    map.staticData.missingLevels = {"Level_2", "Level_3", "Level_4"};
     map.Load();
     EXPECT_TRUE(map.Level(1).Interactable());
     EXPECT_FALSE(map.Level(2).Interactable());
+    EXPECT_EQ(FullStars(map.Level(2)), 3); // won before: it keeps its stars
     EXPECT_FALSE(map.Level(3).Interactable());
+    EXPECT_NE(SpriteOf(map.Get<Engine::Image>(LevelPath(3))), "sprites/map/pin_next"); // not offered as next
 }
 
 TEST(Map, OpensOnThePartOfTheDayThatTheWinsHaveReached) {

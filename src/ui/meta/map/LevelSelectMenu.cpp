@@ -36,9 +36,17 @@ void LevelSelectMenu::Init(INotificationService& notificationService, IStaticDat
     if (levels) {
         levels->Init(*_progressService, *_windowService, *_localizationService, *_updateBehaviourService);
         // A level of the day that this build has no record for cannot be opened: its briefing would fail.
-        for (const auto& button : levels->LevelButtons())
-            if (auto* b = button.Get(); b && !staticDataService.GetLevelData(std::string(NameOf(b->GetLevelID()))))
+        // One already won keeps its stars.
+        const auto& won = _progressService->Progress().LevelsProgress;
+        for (const auto& button : levels->LevelButtons()) {
+            auto* b = button.Get();
+            if (!b || staticDataService.GetLevelData(std::string(NameOf(b->GetLevelID()))))
+                continue;
+            if (!won.IsLevelCompleted(b->GetLevelID()))
                 b->SetDisabled();
+            else if (auto* control = b->Owner().GetComponent<Engine::Button>())
+                control->SetInteractable(false);
+        }
     }
 
     if (auto* currency = _currencyContainerView.Get()) {
