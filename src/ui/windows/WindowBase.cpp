@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "infrastructure/services/IGlobalInputService.h"
 #include "world/SystemActions.h"
 
 namespace Quillmoor {
@@ -42,6 +43,31 @@ void WindowBase::DisableWindow() {
 
 void WindowBase::CloseWindow() {
     GetWorld().Destroy(&Owner());
+}
+
+void WindowBase::HideOnBackKey(bool close) {
+    if (!_globalInputService)
+        return;
+    Engine::Ref<WindowBase> self(this);
+    _globalInputService->AddActionToStack(
+        [self, close] {
+            if (auto* window = self.Get())
+                close ? window->CloseWindow() : window->DisableWindow();
+        },
+        Owner());
+}
+
+void WindowBase::FadeOutAndHide(Engine::Ref<WindowFadeComponent> fade) {
+    auto* component = fade.Get();
+    if (!component) {
+        WindowBase::DisableWindow();
+        return;
+    }
+    Engine::Ref<WindowBase> self(this);
+    component->HideWindow([self] {
+        if (auto* window = self.Get())
+            window->WindowBase::DisableWindow();
+    });
 }
 
 void FadingWindow::Initialize() {

@@ -48,6 +48,11 @@ public:
     Engine::Ref<Engine::Button> DisableButton;
 
 protected:
+    /// The next back key hides the window (closes it, when close is set); the action goes with the window.
+    void HideOnBackKey(bool close = false);
+    /// Fades the window out with its fade component, when it has one, and then hides it as the base does.
+    void FadeOutAndHide(Engine::Ref<WindowFadeComponent> fade);
+
     virtual void OnAwake();
     virtual void Initialize() {}
     virtual void SubscribeUpdates() {}

@@ -56,15 +56,7 @@ void AchievementsWindow::HandleAchievementClicked(AchievementID id) {
 
 void AchievementsWindow::Enable() {
     Owner().SetActive(true);
-    if (_globalInputService) {
-        Engine::Ref<AchievementsWindow> self(this);
-        _globalInputService->AddActionToStack(
-            [self] {
-                if (auto* window = self.Get())
-                    window->DisableWindow();
-            },
-            Owner());
-    }
+    HideOnBackKey();
 }
 
 bool AchievementsWindow::HasNotification() {
@@ -73,15 +65,7 @@ bool AchievementsWindow::HasNotification() {
 }
 
 void AchievementsWindow::DisableWindow() {
-    if (auto* fade = _fadeComponent.Get()) {
-        Engine::Ref<AchievementsWindow> self(this);
-        fade->HideWindow([self] {
-            if (auto* window = self.Get())
-                window->WindowBase::DisableWindow();
-        });
-    } else {
-        WindowBase::DisableWindow();
-    }
+    FadeOutAndHide(_fadeComponent);
     _onNotificationUpdate();
 }
 

@@ -48,15 +48,7 @@ void BestiaryWindow::UpdateNotification(EnemyType type) {
 
 void BestiaryWindow::Enable() {
     Owner().SetActive(true);
-    if (_globalInputService) {
-        Engine::Ref<BestiaryWindow> self(this);
-        _globalInputService->AddActionToStack(
-            [self] {
-                if (auto* window = self.Get())
-                    window->DisableWindow();
-            },
-            Owner());
-    }
+    HideOnBackKey();
 }
 
 bool BestiaryWindow::HasNotification() {
@@ -65,15 +57,7 @@ bool BestiaryWindow::HasNotification() {
 }
 
 void BestiaryWindow::DisableWindow() {
-    if (auto* fade = _fadeComponent.Get()) {
-        Engine::Ref<BestiaryWindow> self(this);
-        fade->HideWindow([self] {
-            if (auto* window = self.Get())
-                window->WindowBase::DisableWindow();
-        });
-    } else {
-        WindowBase::DisableWindow();
-    }
+    FadeOutAndHide(_fadeComponent);
     _onNotificationUpdate();
 }
 

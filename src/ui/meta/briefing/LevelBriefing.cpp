@@ -458,14 +458,7 @@ void LevelBriefingWindow::Init(LevelID levelID) {
         slots->Init(saved, canSwitch);
     if (auto* collector = Owner().GetComponent<PopUpCollector>())
         collector->CollectPopUps();
-    Engine::Ref<LevelBriefingWindow> self(this);
-    if (_globalInputService)
-        _globalInputService->AddActionToStack(
-            [self] {
-                if (auto* window = self.Get())
-                    window->CloseWindow();
-            },
-            Owner());
+    HideOnBackKey(/*close=*/true);
 }
 
 void LevelBriefingWindow::SubscribeUpdates() {

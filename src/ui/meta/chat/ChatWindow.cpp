@@ -130,15 +130,7 @@ void ChatWindow::Enable() {
     // The newest message is at the bottom of the thread.
     if (auto* scroll = _scrollRect.Get())
         scroll->SetVerticalNormalizedPosition(0);
-    if (_globalInputService) {
-        Engine::Ref<ChatWindow> self(this);
-        _globalInputService->AddActionToStack(
-            [self] {
-                if (auto* window = self.Get())
-                    window->DisableWindow();
-            },
-            Owner());
-    }
+    HideOnBackKey();
 }
 
 bool ChatWindow::HasNotification() {
@@ -148,15 +140,7 @@ bool ChatWindow::HasNotification() {
 void ChatWindow::DisableWindow() {
     if (_chatNotifications)
         _chatNotifications->NotificationSeen();
-    if (auto* fade = _fadeComponent.Get()) {
-        Engine::Ref<ChatWindow> self(this);
-        fade->HideWindow([self] {
-            if (auto* window = self.Get())
-                window->WindowBase::DisableWindow();
-        });
-    } else {
-        WindowBase::DisableWindow();
-    }
+    FadeOutAndHide(_fadeComponent);
     _onNotificationUpdate();
 }
 

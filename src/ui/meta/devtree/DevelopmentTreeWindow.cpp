@@ -83,25 +83,11 @@ void DevelopmentTreeWindow::Cleanup() {
 
 void DevelopmentTreeWindow::Enable() {
     Owner().SetActive(true);
-    Engine::Ref<DevelopmentTreeWindow> self(this);
-    _globalInputService->AddActionToStack(
-        [self] {
-            if (auto* window = self.Get())
-                window->DisableWindow();
-        },
-        Owner());
+    HideOnBackKey();
 }
 
 void DevelopmentTreeWindow::DisableWindow() {
-    Engine::Ref<DevelopmentTreeWindow> self(this);
-    auto hide = [self] {
-        if (auto* window = self.Get())
-            window->WindowBase::DisableWindow();
-    };
-    if (auto* fade = _fadeComponent.Get())
-        fade->HideWindow(hide);
-    else
-        hide();
+    FadeOutAndHide(_fadeComponent);
     _onNotificationUpdate();
 }
 

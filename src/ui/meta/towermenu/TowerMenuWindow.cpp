@@ -45,14 +45,8 @@ void TowerMenuWindow::Enable() {
     UpdateDopamineAmount();
     _towerButtonsContainerView->UpdateNotifications();
     LoadStartupData();
-    Engine::Ref<TowerMenuWindow> self(this);
     // Bound to the window: hidden by its own button, it takes its back-key action with it.
-    _globalInputService->AddActionToStack(
-        [self] {
-            if (auto* window = self.Get())
-                window->DisableWindow();
-        },
-        Owner());
+    HideOnBackKey();
 }
 
 bool TowerMenuWindow::HasNotification() {
@@ -100,15 +94,7 @@ void TowerMenuWindow::Cleanup() {
 }
 
 void TowerMenuWindow::DisableWindow() {
-    Engine::Ref<TowerMenuWindow> self(this);
-    auto deactivate = [self] {
-        if (auto* window = self.Get())
-            window->WindowBase::DisableWindow();
-    };
-    if (auto* fade = _fadeComponent.Get())
-        fade->HideWindow(deactivate);
-    else
-        deactivate();
+    FadeOutAndHide(_fadeComponent);
     _onNotificationUpdate();
 }
 
