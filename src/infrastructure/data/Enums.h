@@ -287,14 +287,19 @@ constexpr std::string_view NameOf(E value) {
     return {};
 }
 
+/// Latin letters in capitals, as text keys spell names; other characters stay.
+inline std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
+}
+
 /// The member name in capitals, as text keys spell it ("SPAMCONTROL", "CRITCHANCE").
 template <class E>
 std::string UpperNameOf(E value) {
-    std::string name(NameOf(value));
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return name;
+    return UpperCase(NameOf(value));
 }
 
 /// The value of a member name, exactly as written.

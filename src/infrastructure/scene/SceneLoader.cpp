@@ -22,11 +22,6 @@ namespace {
 // The engine reports a scene as read at this progress; the rest is making its objects.
 constexpr float ReadProgress = 0.9f;
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
 } // namespace
 
 void LoadingScreenData::Describe(Engine::Fields<LoadingScreenData>& fields) {
@@ -61,7 +56,7 @@ void SceneLoader::ChooseScreen() {
     const auto& screen = _loadingScreens[size_t(Engine::Random::Cosmetic().Range(0, int(_loadingScreens.size())))];
     if (_title && _localizationService)
         _title->SetText(
-            (*_localizationService)(std::string(LocalizationConst::SPAM) + "/" + Upper(NameOf(screen.Type)) + " CAPS"));
+            (*_localizationService)(std::string(LocalizationConst::SPAM) + "/" + UpperNameOf(screen.Type) + " CAPS"));
     if (_img)
         _img->SetSprite(screen.Img);
 }

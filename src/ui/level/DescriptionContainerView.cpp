@@ -17,17 +17,11 @@ namespace Quillmoor {
 
 namespace {
 
-std::string Upper(std::string_view name) {
-    std::string text(name);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
-
 template <class E>
 std::string UpperName(E value) {
     for (const auto& [member, name] : EnumNames<E>::Values)
         if (member == value)
-            return Upper(name);
+            return UpperCase(name);
     return std::to_string(int(value));
 }
 

@@ -31,12 +31,7 @@ std::string EnemyKey(EnemyType type) {
     // The three tempers of the ex share one name.
     if (type == EnemyType::Ex2 || type == EnemyType::Ex3)
         type = EnemyType::Ex1;
-    std::string name;
-    for (const auto& [member, text] : EnumNames<EnemyType>::Values)
-        if (member == type)
-            name = text;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return "SPAM/" + name;
+    return "SPAM/" + UpperNameOf(type);
 }
 
 } // namespace

@@ -25,16 +25,6 @@
 
 namespace Quillmoor {
 
-namespace {
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return upper;
-}
-
-} // namespace
-
 void BossWindow::Inject(IStaticDataService& staticDataService) {
     _staticDataService = &staticDataService;
 }
@@ -50,7 +40,7 @@ void BossWindow::Init(UnitType unitType) {
 
     ShowPicture(unitType, *record);
     if (auto* name = _bossName.Get()) {
-        const std::string key = std::string(LocalizationConst::SPAM) + "/" + Upper(NameOf(unitType)) + " CAPS";
+        const std::string key = std::string(LocalizationConst::SPAM) + "/" + UpperNameOf(unitType) + " CAPS";
         name->SetText(_localizationService ? (*_localizationService)(key) : key);
     }
     _bossMusic = {};

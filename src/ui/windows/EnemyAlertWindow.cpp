@@ -29,12 +29,6 @@ namespace Quillmoor {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
-
 std::string_view BandName(EnemyAlertWindow::StatStrings band) {
     switch (band) {
     case EnemyAlertWindow::StatStrings::low:
@@ -136,7 +130,7 @@ void EnemyAlertWindow::Init(EnemyType enemyType) {
     }
 
     if (_localizationService) {
-        const std::string kind = std::string(LocalizationConst::SPAM) + "/" + Upper(NameOf(enemyType));
+        const std::string kind = std::string(LocalizationConst::SPAM) + "/" + UpperNameOf(enemyType);
         const std::string name = (*_localizationService)(kind + " CAPS");
         for (auto* label : {_enemyName.Get(), _alertName.Get()})
             if (label)

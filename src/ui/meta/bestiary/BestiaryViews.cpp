@@ -28,13 +28,6 @@ namespace Quillmoor {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
 std::shared_ptr<EnemyStaticData> EnemyRecord(IStaticDataService* staticData, EnemyType type) {
     return staticData ? std::dynamic_pointer_cast<EnemyStaticData>(staticData->GetUnitData(UnitType(int(type))))
                       : nullptr;
@@ -349,7 +342,7 @@ void StatsContainerView::LoadEnemyInfo(EnemyType type) {
     Owner().SetActive(true);
     auto record = EnemyRecord(_staticData, type);
     LocalizationService& localized = *_localizationService;
-    const std::string kind = std::string(LocalizationConst::SPAM) + "/" + Upper(NameOf(type));
+    const std::string kind = std::string(LocalizationConst::SPAM) + "/" + UpperNameOf(type);
     if (auto* name = _enemyName.Get())
         name->SetText(localized(kind + " CAPS"));
     if (auto* story = _enemyNarrativeText.Get())

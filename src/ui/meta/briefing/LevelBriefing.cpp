@@ -48,12 +48,6 @@ PopUpCaller* FirstActiveCaller(const Engine::SceneObject& object) {
     return nullptr;
 }
 
-std::string Upper(std::string_view name) {
-    std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
-
 Engine::Tween FadeGroup(Engine::Ref<Engine::CanvasGroup> group, float alpha, float duration) {
     return Engine::Tween::To<float>(
         group, [group] { return group->Alpha(); }, [group](float v) { group->SetAlpha(v); }, alpha, duration);
@@ -86,7 +80,7 @@ void TowerItemDragDrop::Init(std::shared_ptr<Engine::Sprite> icon, TowerID tower
     _towerID = towerID;
     SetEnabled(canSwitchSlots);
     if (auto* caller = _popUpCaller.Get())
-        caller->SetText("TOWERS", Upper(NameOf(towerID)));
+        caller->SetText("TOWERS", UpperNameOf(towerID));
 }
 
 void TowerItemDragDrop::DisableItem(int towerOpenLevel) {

@@ -21,12 +21,6 @@ namespace Quillmoor {
 
 namespace {
 
-std::string UpperName(TowerID value) {
-    std::string name(NameOf(value));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return name;
-}
-
 std::string UpperName(DamageType value) {
     switch (value) {
     case DamageType::Fire:
@@ -68,7 +62,7 @@ std::string GradeDescriptionContainerView::GradeText(LocalizationService& texts,
     // tower's own line, shown above.
     if (gradeIndex == 0)
         return {};
-    const std::string key = fmt::format("{0}/{1} TEXT {2}", "TOWERS", UpperName(towerID), gradeIndex + 1);
+    const std::string key = fmt::format("{0}/{1} TEXT {2}", "TOWERS", UpperNameOf(towerID), gradeIndex + 1);
     if (auto value = DescriptionValue(towerID, family))
         return texts(key, "X", *value);
     return texts(key);
@@ -126,7 +120,7 @@ void GradeDescriptionContainerView::ShowPicture(const GradeStaticData* grade) {
 
 void GradeDescriptionContainerView::LoadTowerDescription(TowerID towerID, int gradeIndex) {
     LocalizationService& texts = *_localizationService;
-    const std::string tower = UpperName(towerID);
+    const std::string tower = UpperNameOf(towerID);
     std::shared_ptr<TowerStaticData> record = _staticDataService->GetTowerData(towerID);
     const GradeStaticData* grade = nullptr;
     if (record && gradeIndex >= 0 && size_t(gradeIndex) < record->GradesStaticData().size())

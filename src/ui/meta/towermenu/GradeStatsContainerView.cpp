@@ -21,9 +21,7 @@ namespace {
 constexpr float HalfAlpha = 0.5f;
 
 std::string StatKey(StatName name) {
-    std::string key(NameOf(name));
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return "TOWER MENU/" + key;
+    return "TOWER MENU/" + UpperNameOf(name);
 }
 
 } // namespace
