@@ -173,6 +173,7 @@ TEST(LevelFile, BadFilesNameTheFileAndWhereTheFaultIs) {
         {"{ \"map\": [\"1##@\"],\n  \"stages\": [ } ", "line 2, column 15: the text is not JSON"},
         {R"({ "map": ["1##@"], "stages": [ { "open": ["c"] } ] })", "stages[0].open[0]: 'c' is on no cell"},
         {R"({ "map": ["1##@"], "tiles": [] })", "tiles: unknown key"},
+        {R"({ "map": ["1##@"], "daytime": "noonish" })", "daytime: expected morning, noon, dusk or night"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

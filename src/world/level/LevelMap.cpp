@@ -71,15 +71,28 @@ LevelMap LevelMap::Parse(std::string_view text, std::string_view sourceView) {
     if (!root.is_object())
         throw Engine::DataError(source, "", "expected an object with a \"map\"");
     // Beside the field, the file holds the level's record, which LevelRecord reads.
-    static constexpr std::string_view Keys[] = {"map",         "hidden",     "stages",  "waves",
-                                                "startRating", "gradeLimit", "unlocks", "tutorials"};
+    static constexpr std::string_view Keys[] = {"map",        "hidden",  "stages",    "waves",  "startRating",
+                                                "gradeLimit", "unlocks", "tutorials", "daytime"};
     for (const auto& [key, value] : root.items())
         if (std::find(std::begin(Keys), std::end(Keys), key) == std::end(Keys))
             throw Engine::DataError(source, key,
                                     "unknown key (expected map, hidden, stages, waves, startRating, gradeLimit, "
-                                    "unlocks or tutorials)");
+                                    "unlocks, tutorials or daytime)");
 
     LevelMap map;
+    if (root.contains("daytime")) {
+        static constexpr std::pair<std::string_view, LevelDaytime> Daytimes[] = {{"morning", LevelDaytime::Morning},
+                                                                                 {"noon", LevelDaytime::Noon},
+                                                                                 {"dusk", LevelDaytime::Dusk},
+                                                                                 {"night", LevelDaytime::Night}};
+        const Json& value = root["daytime"];
+        const auto* found = std::find_if(std::begin(Daytimes), std::end(Daytimes), [&](const auto& d) {
+            return value.is_string() && value.get<std::string>() == d.first;
+        });
+        if (found == std::end(Daytimes))
+            throw Engine::DataError(source, "daytime", "expected morning, noon, dusk or night");
+        map._daytime = found->second;
+    }
     const Json& rows = root.value("map", Json());
     if (!rows.is_array() || rows.empty())
         throw Engine::DataError(source, "map", "expected a list of rows of text");

@@ -38,6 +38,9 @@ struct LevelStage {
     std::vector<char> reveal; // node groups dropped into view
 };
 
+/// The part of the day a level is played in, which tints its field: peach morning, teal noon, violet dusk, night.
+enum class LevelDaytime { Morning, Noon, Dusk, Night };
+
 class LevelMap {
 public:
     static constexpr float CellSize = 1.5f;
@@ -58,6 +61,7 @@ public:
     LevelCell Gate() const { return _gate; }
     const std::vector<char>& Hidden() const { return _hidden; }
     const std::vector<LevelStage>& Stages() const { return _stages; }
+    LevelDaytime Daytime() const { return _daytime; }
     /// The named paths, main road first.
     std::vector<char> Paths() const;
 
@@ -75,6 +79,7 @@ private:
     LevelCell _gate;
     std::vector<char> _hidden;
     std::vector<LevelStage> _stages;
+    LevelDaytime _daytime = LevelDaytime::Morning;
 };
 
 } // namespace Quillmoor
