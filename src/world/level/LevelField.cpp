@@ -25,8 +25,19 @@
 
 namespace Quillmoor {
 
+void DaytimeLook::Describe(Engine::Fields<DaytimeLook>& fields) {
+    fields("background", &DaytimeLook::background);
+    fields("keyColor", &DaytimeLook::keyColor);
+    fields("skyColor", &DaytimeLook::skyColor);
+    fields("groundColor", &DaytimeLook::groundColor);
+    fields("fogColor", &DaytimeLook::fogColor);
+    fields("groundTint", &DaytimeLook::groundTint);
+    fields("propTint", &DaytimeLook::propTint);
+}
+
 void LevelField::Describe(Engine::Fields<LevelField>& fields) {
     fields("_level", &LevelField::_level);
+    fields("_daytimes", &LevelField::_daytimes);
     fields.Inject(&LevelField::Construct);
 }
 
@@ -37,6 +48,7 @@ void LevelField::Build() {
     const LevelMap map = LevelMap::Load(_level);
     Engine::SceneObject& root = Owner();
     LevelBuilder::Build(map, root);
+    ApplyDaytime(int(map.Daytime()));
     auto* stages = GetWorld().CreateObject("Stages", &root);
     std::vector<LevelAnimState> animStates;
     for (const LevelStage& stage : map.Stages()) {

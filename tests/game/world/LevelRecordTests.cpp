@@ -35,20 +35,23 @@ TEST(LevelRecord, EveryLevelFileHoldsItsRecordAndTheConfigurationFindsItByKey) {
     std::ifstream file(Engine::Assets::PathOf("levels/Level_1.json"));
     EXPECT_EQ(first->StartRating(), nlohmann::json::parse(file).at("startRating").get<int>());
     EXPECT_EQ(first->LevelGradeLimit(), 0) << "only first grades are built in the first level";
-    ASSERT_EQ(first->TowersProgressWriters().size(), 1u);
-    EXPECT_EQ(first->TowersProgressWriters()[0].towerID, TowerID::SpamControl);
-    EXPECT_EQ(first->TowersProgressWriters()[0].availableGrades, 2);
+    // Winning it opens the second grades of the three towers owned from the start.
+    ASSERT_EQ(first->TowersProgressWriters().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(first->TowersProgressWriters()[i].towerID, TowerID(i));
+        EXPECT_EQ(first->TowersProgressWriters()[i].availableGrades, 2);
+    }
     EXPECT_EQ(first->LevelStartWindow(), TutorialWindowID::GameBasics);
     EXPECT_EQ(first->LevelEndWindow(), TutorialWindowID::TowerMenuInfo);
     auto& waves = first->SpawnerStaticData()->Waves();
     ASSERT_EQ(waves.size(), 4u);
-    const EnemyGroup& triggered = waves[1].EnemyGroups()[1];
+    const EnemyGroup& triggered = waves[3].EnemyGroups()[1];
     EXPECT_EQ(triggered.SpawnTrigger(), SpawnTrigger::AtEndOfGroup);
     EXPECT_EQ(triggered.TriggerGroupId(), 0);
     EXPECT_EQ(triggered.GroupID(), 1);
     EXPECT_EQ(triggered.SpawnPoint(), 0) << "spawn point 1 is index 0";
-    EXPECT_FLOAT_EQ(triggered.SpawnDelay(), 2.5f);
-    EXPECT_EQ(triggered.Enemy().enemyType, EnemyType::Spidey);
+    EXPECT_FLOAT_EQ(triggered.SpawnDelay(), 2.0f);
+    EXPECT_EQ(triggered.Enemy().enemyType, EnemyType::Teddy);
     EXPECT_EQ(waves[3].WaveNumber(), 4);
     Engine::Assets::ReleaseAll();
 }

@@ -4,8 +4,10 @@
 #include "game/RunFixture.h"
 #include "game/ServiceDoubles.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/device/HeadlessDevice.h"
+#include "engine/render/Lighting.h"
 #include "infrastructure/data/LevelStaticData.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/ISceneContextService.h"
@@ -30,6 +32,9 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
 
 using namespace Quillmoor;
 
@@ -118,4 +123,33 @@ TEST(LevelRun, TheFirstLevelLoadsWithItsRecordAndSendsSpideysOutOfItsPortal) {
     EXPECT_TRUE(UnitCollector::AliveEnemies().empty());
     run.Run(4);
     EXPECT_EQ(run.SceneName(), "MainMenu");
+}
+
+TEST(LevelRun, ALevelIsLitAsItsPartOfTheDayAndTheDaysLookDiffer) {
+    LevelRun run;
+    // The looks are the level scene's own numbers, morning first; the level files say which part of the day.
+    const auto scene = nlohmann::json::parse(*Engine::Assets::ReadText("templates/level/Level.json"));
+    nlohmann::json looks;
+    for (const auto& object : scene.at("children"))
+        if (object.value("name", "") == "GameField")
+            looks = object.at("components").at("LevelField").at("_daytimes");
+    ASSERT_EQ(looks.size(), 4u);
+    auto colour = [](const nlohmann::json& c) {
+        return glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
+    };
+    for (size_t i = 0; i < looks.size(); ++i)
+        for (size_t j = i + 1; j < looks.size(); ++j)
+            EXPECT_NE(colour(looks[i]["skyColor"]), colour(looks[j]["skyColor"])) << i << " and " << j;
+
+    for (auto [level, daytime] : {std::pair{LevelID::Level_1, 0}, {LevelID::Level_4, 1}}) {
+        run.project.Resolve<SystemActions>().LoadLevelByID(level);
+        run.Run(4);
+        ASSERT_EQ(run.SceneName(), fmt::format("Level_{}", int(level)));
+        const Engine::LightingValues light = Engine::Lighting::Current();
+        EXPECT_EQ(light.skyColor, colour(looks[daytime]["skyColor"])) << int(level);
+        EXPECT_EQ(light.keyColor, colour(looks[daytime]["keyColor"])) << int(level);
+        EXPECT_EQ(light.groundColor, colour(looks[daytime]["groundColor"])) << int(level);
+        run.project.Resolve<SystemActions>().LoadMainMenu();
+        run.Run(4);
+    }
 }
