@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fmt/format.h>
 #include <string>
 
 using namespace Quillmoor;
@@ -157,6 +158,29 @@ TEST(LevelFile, TheTestLevelExpandsIntoTilesNodesPortalsAndTheGate) {
     EXPECT_TRUE(root->Find("Roads/Path a")->ActiveSelf());
     EXPECT_GT(root->Find("Props")->ChildCount(), 4u);
     ASSERT_EQ(map.Stages().size(), 1u);
+}
+
+TEST(LevelFile, ThePhoneStandsPastTheRoadsEndWhicheverSideTheRoadComesFrom) {
+    // The road reaches the gate from the left, the right, the far and the near side of the board.
+    const char* fields[] = {R"(["1#@"])", R"(["@#1"])", R"(["1", "#", "@"])", R"(["@", "#", "1"])"};
+    UseGameData();
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        TestWorld world;
+        const LevelMap map = LevelMap::Parse(fmt::format(R"({{ "map": {} }})", field), "levels/Gate.json");
+        auto* root = world.CreateObject("GameField");
+        LevelBuilder::Build(map, *root);
+        const Engine::Transform& phone = root->Find("Gate")->GetTransform();
+        EXPECT_FALSE(std::isnan(phone.LocalEulerAngles().y)) << "the phone has a way to face";
+        // One cell past the gate's tile, away from the road.
+        const glm::vec3 past = phone.Position() - map.CellPosition(map.Gate());
+        glm::vec3 road{0};
+        for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (map.IsRoad({map.Gate().column + dc, map.Gate().row + dr}))
+                road = map.CellPosition({map.Gate().column + dc, map.Gate().row + dr}) - map.CellPosition(map.Gate());
+        EXPECT_NEAR(glm::length(past), LevelMap::CellSize * 0.9f, 1e-4f);
+        EXPECT_LT(glm::dot(past, road), 0) << "the phone stands on the road's side";
+    }
 }
 
 TEST(LevelFile, BadFilesNameTheFileAndWhereTheFaultIs) {

@@ -127,8 +127,10 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
             away = {-dc, -dr};
     const glm::vec3 outward{float(away.x), 0, -float(away.y)};
     gate->GetTransform().SetPosition(at + outward * (LevelMap::CellSize * 0.9f));
-    // It faces back along the road, turned half toward the camera's side of the board.
-    const glm::vec3 facing = glm::normalize(-outward + glm::vec3(0, 0, -1));
+    // It faces back along the road, turned half toward the camera's side of the board; a road that comes from the
+    // far side leaves it facing straight back along the road.
+    glm::vec3 facing = -outward + glm::vec3(0, 0, -1);
+    facing = glm::length(facing) > 0.01f ? glm::normalize(facing) : -outward;
     const float yaw = glm::degrees(std::atan2(facing.x, facing.z));
     gate->GetTransform().SetLocalEulerAngles({0, yaw, 0});
     gate->GetTransform().SetLocalScale(glm::vec3(2.0f));
