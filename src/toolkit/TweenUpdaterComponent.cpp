@@ -45,6 +45,9 @@ void TweenUpdaterComponent::Subscribe(std::shared_ptr<ITweenComponentStrategy> s
     if (strategy->CanComplete()) {
         strategy->UpdateComponent(Engine::Time::DeltaTime());
         RemoveFinished();
+        // Not kept, so never moved again (a ping-pong of no length): let it and its handle go.
+        if (strategy->GetState() == TweenComponentState::Processing)
+            strategy->Dispose();
         return;
     }
     _subscribers.push_back(std::move(strategy));
