@@ -43,12 +43,13 @@ T Required(T target) {
 /// Builds the shared state, the modifier and the play style, then the strategy, and starts it.
 template <class S, class T, class Modifier, class State, class... Args>
 TweenHandle Start(std::shared_ptr<State> state, TweenerPlayStyle style, Args&&... args) {
+    TweenUpdaterComponent& updater = TweenUpdaterComponent::Instance(); // first: without a world nothing is made
     auto modifier = std::make_unique<Modifier>(state);
     auto playStyle = CreatePlayStyle(state, style);
     auto strategy = std::make_shared<S>(std::forward<Args>(args)..., std::move(modifier), std::move(playStyle), state);
     strategy->Begin();
     TweenHandle remote = strategy->GetRemote();
-    TweenUpdaterComponent::Instance().Subscribe(strategy);
+    updater.Subscribe(strategy);
     return remote;
 }
 
