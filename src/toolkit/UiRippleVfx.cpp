@@ -17,9 +17,21 @@ Engine::Image* UiRippleVfx::Ripple() const {
 }
 
 void UiRippleVfx::CreateRipple() {
-    Engine::SceneObject* object = GetWorld().CreateObject("ripple", &Owner());
+    // The disc hangs under a holder of its own that covers the button, so that the mask clips the disc alone and
+    // leaves the button's other children (a red dot over its edge) as they are.
+    Engine::SceneObject* holder = GetWorld().CreateObject("RippleMask", &Owner());
+    holder->SetLayer(Owner().Layer());
+    holder->SetAsFirstSibling(); // behind the button's label and icon, in front of its own picture
+    auto* holderRect = holder->AddComponent<Engine::RectTransform>();
+    holderRect->Stretch();
+    holderRect->Sync();
+    auto* shape = holder->AddComponent<Engine::Image>();
+    shape->SetRaycastTarget(false);
+    shape->SetAlpha(0); // it lends its shape to the mask and draws nothing
+    _rippleShape = shape;
+
+    Engine::SceneObject* object = GetWorld().CreateObject("ripple", holder);
     object->SetLayer(Owner().Layer());
-    object->SetAsFirstSibling(); // behind the button's label and icon, in front of its own picture
     auto* rect = object->AddComponent<Engine::RectTransform>();
     rect->SetAnchoredPosition({0, 0});
     rect->SetSizeDelta(glm::vec2(float(_rippleSize)));
@@ -29,14 +41,29 @@ void UiRippleVfx::CreateRipple() {
     _rippleSprite = image;
 }
 
+void UiRippleVfx::CopyShape() {
+    auto* shape = _rippleShape.Get();
+    auto* own = Owner().GetComponent<Engine::Image>();
+    if (!shape || !own)
+        return;
+    shape->SetSprite(own->GetSprite());
+    shape->SetType(own->Type());
+    shape->SetPreserveAspect(own->PreserveAspect());
+    shape->SetFillCenter(own->FillCenter());
+    shape->SetFillMethod(own->GetFillMethod());
+    shape->SetFillOrigin(own->GetFillOrigin());
+    shape->SetFillClockwise(own->FillClockwise());
+    shape->SetFillAmount(own->FillAmount());
+}
+
 glm::vec2 UiRippleVfx::AnchoredPositionOf(glm::vec2 screenPoint) const {
-    auto* own = Owner().GetComponent<Engine::RectTransform>();
     auto* ripple = _rippleSprite->Rect();
-    if (!own || !ripple)
+    auto* parent = ripple ? ripple->ParentRect() : nullptr;
+    if (!parent)
         return {0, 0};
-    const Engine::UiRect area = own->LocalRect();
+    const Engine::UiRect area = parent->LocalRect();
     const glm::vec2 anchor = area.min + area.size * ripple->AnchorMin(); // the ripple's anchors meet in one point
-    return own->ScreenToLocal(screenPoint) - anchor;
+    return parent->ScreenToLocal(screenPoint) - anchor;
 }
 
 void UiRippleVfx::OnPointerDown(Engine::PointerEventData& data) {
@@ -59,10 +86,14 @@ void UiRippleVfx::OnPointerDown(Engine::PointerEventData& data) {
     image->SetSprite(std::move(sprite));
 
     if (_applyMask) {
+        // The holder's mask clips to the button's graphic; a button that is no image is clipped by its own.
+        Engine::SceneObject& holder =
+            Owner().GetComponent<Engine::Image>() ? _rippleShape->Owner() : static_cast<Engine::SceneObject&>(Owner());
+        CopyShape();
         if (!_mask)
-            _mask = Owner().GetComponent<Engine::Mask>();
+            _mask = holder.GetComponent<Engine::Mask>();
         if (!_mask)
-            _mask = Owner().AddComponent<Engine::Mask>();
+            _mask = holder.AddComponent<Engine::Mask>();
         _mask->SetShowMaskGraphic(true);
     }
 

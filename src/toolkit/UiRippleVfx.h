@@ -1,6 +1,7 @@
 #pragma once
 // A button's answer to a press: a disc of colour appears under the finger or the mouse, grows and fades, clipped
-// to the button's own shape. A tap fades it in and out at once; a held press keeps it bright until release.
+// to the button's own shape (its other children are not). A tap fades it in and out at once; a held press keeps it
+// bright until release.
 // Its disc is a pooled texture, held from the press until the ripple clears.
 
 #include "engine/render/Texture.h"
@@ -69,6 +70,8 @@ protected:
 
 private:
     void CreateRipple();
+    /// The holder takes the button's picture as it is now (a pressed look has the same outline).
+    void CopyShape();
     /// Where the ripple goes: in the button's own space, under the screen point.
     glm::vec2 AnchoredPositionOf(glm::vec2 screenPoint) const;
     void ClearWhenFaded();
@@ -85,6 +88,7 @@ private:
 
     Engine::Ref<Engine::Mask> _mask;
     Engine::Ref<Engine::Image> _rippleSprite;
+    Engine::Ref<Engine::Image> _rippleShape; // the holder's invisible copy of the button's picture
     std::shared_ptr<Engine::Texture> _generatedTexture;
     TweenHandle _fadeTweener;
     TweenHandle _scaleTweener;

@@ -31,6 +31,8 @@ struct RippleScene : UiScene {
         ui.Layout();
     }
     Image* Disc() const { return ripple->Ripple(); }
+    /// What clips the disc: the mask on the disc's holder.
+    Engine::Mask* DiscMask() const { return Disc()->Owner().Parent()->GetComponent<Engine::Mask>(); }
     float Scale() const { return Disc()->GetTransform().LocalScale().x; }
     bool Cleared() const {
         return Disc() && !Disc()->GetSprite() && Disc()->Alpha() == 0 && !ripple->GeneratedTexture();
@@ -46,7 +48,7 @@ TEST(UiRipple, ATapFadesInAndOutWhileItGrowsAndThenGivesItsDiscBack) {
     scene.Tap(UiScene::Centre(scene.button));
     ASSERT_NE(scene.Disc(), nullptr);
     EXPECT_NE(scene.Disc()->GetSprite(), nullptr);
-    EXPECT_NE(scene.button->Owner().GetComponent<Engine::Mask>(), nullptr);
+    EXPECT_NE(scene.DiscMask(), nullptr);
     float brightest = 0;
     float scaleAtMiddle = 0;
     for (int frame = 3; frame <= 18; ++frame) { // the tap took two frames; 18 make 0.3 s
@@ -61,7 +63,7 @@ TEST(UiRipple, ATapFadesInAndOutWhileItGrowsAndThenGivesItsDiscBack) {
     EXPECT_TRUE(scene.Cleared());
     EXPECT_FLOAT_EQ(scene.Scale(), 2);
     EXPECT_EQ(TextureStaticFactory::PooledRGBA32(), std::max<size_t>(pooled, 1));
-    EXPECT_EQ(scene.button->Owner().GetComponent<Engine::Mask>(), nullptr) << "the mask goes with the ripple";
+    EXPECT_EQ(scene.DiscMask(), nullptr) << "the mask goes with the ripple";
 }
 
 TEST(UiRipple, AHeldPressStaysBrightUntilReleaseThenFadesToItsLowAndClears) {
@@ -109,7 +111,7 @@ TEST(UiRipple, TheRippleAppearsUnderThePointerWhereverItsButtonStands) {
     scene.ripple->SetCustomRipplePosition(true, {5, 7});
     scene.Press(UiScene::Centre(scene.button));
     EXPECT_EQ(scene.Disc()->Rect()->AnchoredPosition(), glm::vec2(5, 7));
-    EXPECT_EQ(scene.button->Owner().Child(0), &scene.Disc()->Owner()) << "behind the label";
+    EXPECT_EQ(scene.button->Owner().Child(0), scene.Disc()->Owner().Parent()) << "behind the label";
     EXPECT_FALSE(scene.Disc()->RaycastTarget());
 }
 
@@ -131,7 +133,7 @@ TEST(UiRipple, WithoutAMaskTheButtonGetsNoneAndADestroyedButtonGivesItsDiscBack)
     RippleScene scene;
     scene.ripple->SetApplyMask(false);
     scene.Press(UiScene::Centre(scene.button));
-    EXPECT_EQ(scene.button->Owner().GetComponent<Engine::Mask>(), nullptr);
+    EXPECT_EQ(scene.DiscMask(), nullptr);
     const size_t pooled = TextureStaticFactory::PooledRGBA32();
     ASSERT_NE(scene.ripple->GeneratedTexture(), nullptr);
     scene.world.Destroy(&scene.button->Owner());
@@ -139,20 +141,33 @@ TEST(UiRipple, WithoutAMaskTheButtonGetsNoneAndADestroyedButtonGivesItsDiscBack)
     EXPECT_EQ(TextureStaticFactory::PooledRGBA32(), pooled + 1);
 }
 
-TEST(UiRipple, TheDiscIsClippedToTheButtonsShape) {
+TEST(UiRipple, TheDiscIsClippedToTheButtonsShapeAndTheButtonsOtherChildrenAreNot) {
     RippleScene scene;
+    // A red dot over the button's corner, as the map's buttons have.
+    const glm::vec4 dotColor{1, 0, 0, 1};
+    RectTransform* dot = scene.Rect("Dot", &scene.button->Owner(), {1, 1}, {1, 1}, {-14, -14}, {44, 44});
+    scene.Add<Image>(dot)->SetColor(dotColor);
     scene.Press(UiScene::Centre(scene.button));
     scene.world.Run(0.5f);
-    // The button writes its shape into the stencil, the disc is drawn inside it, then the shape comes off again.
-    bool buttonShape = false, discInside = false, shapeOff = false;
-    for (const auto& batch : scene.ui.DrawList().batches) {
-        buttonShape |=
-            batch.stencil.op == Engine::UiStencilOp::Increment && batch.stencil.ref == 0 && batch.stencil.colorWrite;
+    EXPECT_EQ(scene.button->Owner().GetComponent<Engine::Mask>(), nullptr);
+    // The disc's holder writes the button's shape into the stencil, the disc is drawn inside it, the shape comes off
+    // again, and the dot is drawn with no shape around it.
+    bool shapeOn = false, discInside = false, shapeOff = false, dotFree = false;
+    const auto& list = scene.ui.DrawList();
+    for (const auto& batch : list.batches) {
+        shapeOn |= batch.stencil.op == Engine::UiStencilOp::Increment && batch.stencil.ref == 0;
         discInside |=
             batch.texture == scene.ripple->GeneratedTexture() && batch.stencil.ref == 1 && !batch.stencil.WritesShape();
         shapeOff |= batch.stencil.op == Engine::UiStencilOp::Decrement && batch.stencil.ref == 1;
+        for (uint32_t i = 0; i < batch.indexCount; ++i)
+            if (list.vertices[list.indices[batch.firstIndex + i]].color == dotColor)
+                dotFree = batch.stencil == Engine::UiStencil{} && !batch.clip;
     }
-    EXPECT_TRUE(buttonShape);
+    EXPECT_TRUE(shapeOn);
     EXPECT_TRUE(discInside);
     EXPECT_TRUE(shapeOff);
+    EXPECT_TRUE(dotFree);
+    const Image* shape = scene.DiscMask()->Owner().GetComponent<Image>();
+    EXPECT_EQ(shape->GetSprite(), scene.button->Owner().GetComponent<Image>()->GetSprite());
+    EXPECT_EQ(UiScene::Centre(shape->Rect()), UiScene::Centre(scene.button)) << "the shape covers the button";
 }
