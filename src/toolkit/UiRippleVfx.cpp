@@ -87,8 +87,7 @@ void UiRippleVfx::OnPointerDown(Engine::PointerEventData& data) {
 
     if (_applyMask) {
         // The holder's mask clips to the button's graphic; a button that is no image is clipped by its own.
-        Engine::SceneObject& holder =
-            Owner().GetComponent<Engine::Image>() ? _rippleShape->Owner() : static_cast<Engine::SceneObject&>(Owner());
+        Engine::SceneObject& holder = Owner().GetComponent<Engine::Image>() ? _rippleShape->Owner() : Owner();
         CopyShape();
         if (!_mask)
             _mask = holder.GetComponent<Engine::Mask>();
