@@ -33,6 +33,8 @@
 #include "infrastructure/scene/SceneLoader.h"
 #include "infrastructure/services/IGameStateMachine.h"
 #include "infrastructure/states/LoadLevelState.h"
+#include "toolkit/AndroidMetrics.h"
+#include "toolkit/ToolkitComponents.h"
 #include "towers/TowerComponents.h"
 #include "ui/level/LevelUiComponents.h"
 #include "ui/meta/MetaComponents.h"
@@ -55,6 +57,7 @@ void RegisterEverything() {
         return;
     done = true;
     Engine::RegisterEngineTypes();
+    HobrenfelLab::RegisterToolkitComponents();
     Backend::RegisterImageLoader();
     RegisterFlowComponents();
     RegisterWindowComponents();
@@ -129,6 +132,7 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
         } else {
             _device = std::make_unique<Backend::SdlDevice>(QUILLMOOR_VERSION);
         }
+        HobrenfelLab::AndroidMetrics::UseDevice(_device.get());
 
         Engine::Audio::SetDevice(Backend::OpenAudioDevice());
         Engine::Audio::LoadMixer("sounds/mixer.json");
@@ -242,6 +246,7 @@ bool GameHost::Screenshot(const std::filesystem::path& file, std::string& error)
 }
 
 void GameHost::Stop() {
+    HobrenfelLab::AndroidMetrics::UseDevice(nullptr);
     if (_store)
         _store->Commit();
     _ui.reset();

@@ -631,9 +631,30 @@ void Renderer::State::DrawUi(const Engine::UiDrawList& ui, glm::ivec2 size) {
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     const glm::vec2 scale = glm::vec2(size) / screen;
+    const bool stencil = ui.UsesStencil();
+    if (stencil) {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+    }
     for (const auto& batch : ui.batches) {
         if (batch.indexCount == 0)
             continue;
+        if (stencil) {
+            const auto& st = batch.stencil;
+            glStencilFunc(GL_EQUAL, st.ref, 0xFF);
+            const GLenum pass = st.op == Engine::UiStencilOp::Increment   ? GL_INCR
+                                : st.op == Engine::UiStencilOp::Decrement ? GL_DECR
+                                                                          : GL_KEEP;
+            glStencilOp(GL_KEEP, GL_KEEP, pass);
+            const GLboolean color = st.colorWrite ? GL_TRUE : GL_FALSE;
+            glColorMask(color, color, color, color);
+            glUniform1f(this->ui["uShapeAlpha"], st.WritesShape() ? 0.5f : -1.0f);
+        } else {
+            glUniform1f(this->ui["uShapeAlpha"], -1.0f);
+        }
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(GLint(batch.clipRect.x * scale.x), GLint(batch.clipRect.y * scale.y),
@@ -648,6 +669,10 @@ void Renderer::State::DrawUi(const Engine::UiDrawList& ui, glm::ivec2 size) {
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
         ++drawCalls;
+    }
+    if (stencil) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -244,9 +244,12 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uAlphaMask;
+uniform float uShapeAlpha; // a mask's shape pass keeps texels of at least this alpha; below 0 it keeps all
 layout(location = 0) out vec4 oColor;
 void main() {
     vec4 t = texture(uTexture, vUv);
+    if (t.a < uShapeAlpha)
+        discard;
     oColor = uAlphaMask == 1 ? vec4(vColor.rgb, vColor.a * t.a) : vColor * t;
 }
 )";

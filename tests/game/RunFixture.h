@@ -34,6 +34,7 @@ namespace Quillmoor {
 inline void PrepareRun(Engine::World& world) {
     Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
     Engine::RegisterEngineTypes();
+    HobrenfelLab::RegisterToolkitComponents();
     Engine::Audio::LoadMixer("sounds/mixer.json");
     RegisterFlowComponents();
     RegisterWindowComponents();

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "engine/setup/EngineTypes.h"
+#include "toolkit/ToolkitComponents.h"
 
 #include <regex>
 #include <stdexcept>
@@ -31,5 +32,6 @@ inline void UseGameData() {
     Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
     Engine::Audio::LoadMixer("sounds/mixer.json");
     Engine::RegisterEngineTypes();
+    HobrenfelLab::RegisterToolkitComponents();
     Engine::Assets::RegisterLoader<Engine::Texture>(BlankPicture);
 }

@@ -3,10 +3,10 @@
 namespace Engine {
 
 void UiDrawList::AddQuad(const std::shared_ptr<Texture>& texture, const UiVertex (&corners)[4], UiBlend blend,
-                         bool clip, glm::vec4 clipRect, bool alphaMask) {
+                         bool clip, glm::vec4 clipRect, bool alphaMask, UiStencil stencil) {
     const bool joins = !batches.empty() && batches.back().texture == texture && batches.back().blend == blend &&
                        batches.back().clip == clip && (!clip || batches.back().clipRect == clipRect) &&
-                       batches.back().alphaMask == alphaMask;
+                       batches.back().alphaMask == alphaMask && batches.back().stencil == stencil;
     if (!joins) {
         UiBatch batch;
         batch.texture = texture;
@@ -14,6 +14,7 @@ void UiDrawList::AddQuad(const std::shared_ptr<Texture>& texture, const UiVertex
         batch.clip = clip;
         batch.clipRect = clipRect;
         batch.alphaMask = alphaMask;
+        batch.stencil = stencil;
         batch.firstIndex = uint32_t(indices.size());
         batches.push_back(batch);
     }
@@ -23,6 +24,13 @@ void UiDrawList::AddQuad(const std::shared_ptr<Texture>& texture, const UiVertex
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
         indices.push_back(base + i);
     batches.back().indexCount += 6;
+}
+
+bool UiDrawList::UsesStencil() const {
+    for (const auto& batch : batches)
+        if (batch.stencil.ref != 0 || batch.stencil.WritesShape())
+            return true;
+    return false;
 }
 
 } // namespace Engine

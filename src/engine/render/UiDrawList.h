@@ -19,6 +19,19 @@ struct UiVertex {
 
 enum class UiBlend { Alpha, Additive };
 
+/// How a batch meets the stencil that masks keep: it is drawn only where the stencil equals ref, and a mask's
+/// own shape adds one to it (children inside it then test one higher) and takes it away again after them.
+/// Shape passes keep only the texels whose alpha is at least half, so rounded corners clip too.
+enum class UiStencilOp : uint8_t { Keep, Increment, Decrement };
+struct UiStencil {
+    uint8_t ref = 0;
+    UiStencilOp op = UiStencilOp::Keep;
+    bool colorWrite = true;
+
+    bool WritesShape() const { return op != UiStencilOp::Keep; }
+    bool operator==(const UiStencil&) const = default;
+};
+
 struct UiBatch {
     std::shared_ptr<Texture> texture; // null: plain colour
     UiBlend blend = UiBlend::Alpha;
@@ -28,6 +41,7 @@ struct UiBatch {
     uint32_t indexCount = 0;
     /// Alpha-only textures (glyph atlases): colour comes from the vertex, coverage from the texture's alpha.
     bool alphaMask = false;
+    UiStencil stencil;
 };
 
 struct UiDrawList {
@@ -43,7 +57,9 @@ struct UiDrawList {
     }
     /// Appends a quad (corners counter-clockwise from bottom left), joining the last batch when it matches.
     void AddQuad(const std::shared_ptr<Texture>& texture, const UiVertex (&corners)[4], UiBlend blend, bool clip,
-                 glm::vec4 clipRect, bool alphaMask = false);
+                 glm::vec4 clipRect, bool alphaMask = false, UiStencil stencil = {});
+    /// Whether any batch is masked by a shape: the backend clears and tests the stencil only then.
+    bool UsesStencil() const;
 };
 
 } // namespace Engine

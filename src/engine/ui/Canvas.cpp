@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -80,6 +81,13 @@ void Canvas::FitToScreen(glm::vec2 screenSize) {
     rect->SetAnchoredPosition(screenSize * 0.5f);
     GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     GetTransform().SetLocalScale({_scaleFactor, _scaleFactor, 1});
+}
+
+Graphic* Mask::MaskGraphic() const {
+    for (auto* graphic : Owner().GetComponents<Graphic>())
+        if (graphic->Enabled())
+            return graphic;
+    return nullptr;
 }
 
 GroupState GroupState::Of(const SceneObject& object) {

@@ -2,7 +2,7 @@
 // The roots of the interface and the switches that act on whole sub-trees. A Canvas at the top of a tree of
 // rect transforms maps it onto the screen: it is laid out at a reference resolution (1920x1080) and scaled to
 // the screen, matching its width, its height or a blend. A CanvasGroup fades, disables or lets touches through
-// everything below it; a RectMask clips everything below it to its rectangle.
+// everything below it; a RectMask clips everything below it to its rectangle, a Mask to its own graphic's shape.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
@@ -102,6 +102,23 @@ struct GroupState {
 class RectMask : public Component {
 public:
     static void Describe(Fields<RectMask>&) {}
+};
+
+class Graphic;
+
+/// Clips everything below it to the shape of its object's graphic, rounded corners and all (texels of at least
+/// half alpha), and to its rectangle for the pointer. The graphic itself is still drawn unless told otherwise.
+class Mask : public Component {
+public:
+    static void Describe(Fields<Mask>& fields) { fields("showMaskGraphic", &Mask::_showMaskGraphic); }
+
+    bool ShowMaskGraphic() const { return _showMaskGraphic; }
+    void SetShowMaskGraphic(bool show) { _showMaskGraphic = show; }
+    /// The first enabled graphic of its object: the shape it clips to. Null when there is none.
+    Graphic* MaskGraphic() const;
+
+private:
+    bool _showMaskGraphic = true;
 };
 
 } // namespace Engine

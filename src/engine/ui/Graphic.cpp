@@ -18,7 +18,7 @@ void UiPainter::Quad(const std::shared_ptr<Texture>& texture, glm::vec2 min, glm
 void UiPainter::Quad(const std::shared_ptr<Texture>& texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
                      glm::vec4 color, bool alphaMask) {
     color.a *= _alpha;
-    if (color.a <= 0)
+    if (color.a <= 0 && !_stencil.WritesShape()) // an invisible mask still clips by its shape
         return;
     UiVertex v[4];
     glm::vec2 lo(1e30f), hi(-1e30f);
@@ -31,7 +31,7 @@ void UiPainter::Quad(const std::shared_ptr<Texture>& texture, const glm::vec2 (&
     }
     if (_clip && !_clipRect.Overlaps(UiRect{lo, hi - lo}))
         return; // wholly masked away
-    _list.AddQuad(texture, v, UiBlend::Alpha, _clip, _clipRect.AsVec4(), alphaMask);
+    _list.AddQuad(texture, v, UiBlend::Alpha, _clip, _clipRect.AsVec4(), alphaMask, _stencil);
     ++_quads;
 }
 

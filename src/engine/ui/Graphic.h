@@ -29,6 +29,8 @@ public:
     void Quad(const std::shared_ptr<Texture>& texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
               glm::vec4 color, bool alphaMask = false);
     int QuadCount() const { return _quads; }
+    /// Masks: where on the stencil this graphic is drawn, or that it draws a mask's shape.
+    void SetStencil(UiStencil stencil) { _stencil = stencil; }
 
 private:
     UiDrawList& _list;
@@ -36,6 +38,7 @@ private:
     float _alpha;
     bool _clip;
     UiRect _clipRect;
+    UiStencil _stencil;
     int _quads = 0;
 };
 

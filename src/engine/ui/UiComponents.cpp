@@ -20,6 +20,7 @@ void RegisterUiComponents() {
     registry.Register<Canvas>("Canvas");
     registry.Register<CanvasGroup>("CanvasGroup");
     registry.Register<RectMask>("RectMask");
+    registry.Register<Mask>("Mask");
     registry.Register<Image>("Image");
     registry.Register<RawImage>("RawImage");
     registry.Register<Text>("Text");

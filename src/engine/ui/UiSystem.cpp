@@ -39,10 +39,22 @@ struct WalkState {
     bool interactable = true;
     bool clipped = false;
     UiRect clip;
+    uint8_t stencil = 0; // how many shape masks enclose it
 };
 
-template <class F>
-void Walk(SceneObject* object, WalkState state, F& visit) {
+/// The graphic whose shape clips this object's children, or null.
+Graphic* ShapeMaskOf(const SceneObject& object) {
+    auto* mask = object.GetComponent<Mask>();
+    return mask && mask->Enabled() ? mask->MaskGraphic() : nullptr;
+}
+
+struct NoLeave {
+    void operator()(SceneObject*, const WalkState&) const {}
+};
+
+/// visit runs for an object before its children, leave after them, both with the object's own state.
+template <class F, class G = NoLeave>
+void Walk(SceneObject* object, WalkState state, F& visit, G&& leave = {}) {
     if (!object->ActiveInHierarchy())
         return;
     for (auto* group : object->GetComponents<CanvasGroup>()) {
@@ -58,15 +70,21 @@ void Walk(SceneObject* object, WalkState state, F& visit) {
             state.interactable = state.interactable && group->Interactable();
         }
     }
-    if (auto* mask = object->GetComponent<RectMask>(); mask && mask->Enabled())
+    const bool shapeMask = ShapeMaskOf(*object) != nullptr;
+    auto* rectMask = object->GetComponent<RectMask>();
+    if ((rectMask && rectMask->Enabled()) || shapeMask)
         if (auto* rect = object->GetComponent<RectTransform>()) {
             UiRect r = rect->ScreenRect();
             state.clip = state.clipped ? state.clip.Intersect(r) : r;
             state.clipped = true;
         }
     visit(object, state);
+    WalkState inside = state;
+    if (shapeMask && inside.stencil < 255)
+        ++inside.stencil;
     for (size_t i = 0; i < object->ChildCount(); ++i)
-        Walk(object->Child(i), state, visit);
+        Walk(object->Child(i), inside, visit, leave);
+    leave(object, state);
 }
 
 bool OnScreen(const UiRect& rect, const WalkState& state, glm::vec2 screen) {
@@ -133,12 +151,34 @@ void UiSystem::Layout() {
 void UiSystem::Draw() {
     _drawList.Clear();
     _drawList.screenSize = _screenSize;
-    for (const Visible& v : Collect()) {
-        if (v.alpha <= 0)
-            continue;
-        UiPainter painter(_drawList, v.graphic->GetTransform().LocalToWorld(), v.alpha, v.clipped, v.clip);
-        v.graphic->Paint(painter);
-    }
+    auto paint = [this](Graphic* graphic, const WalkState& state, UiStencil stencil) {
+        UiPainter painter(_drawList, graphic->GetTransform().LocalToWorld(), state.alpha, state.clipped, state.clip);
+        painter.SetStencil(stencil);
+        graphic->Paint(painter);
+    };
+    auto visit = [&paint](SceneObject* object, const WalkState& state) {
+        if (state.alpha <= 0)
+            return;
+        Graphic* shape = state.stencil < 255 ? ShapeMaskOf(*object) : nullptr;
+        for (auto* graphic : object->GetComponents<Graphic>()) {
+            if (!graphic->Enabled())
+                continue;
+            if (graphic == shape)
+                paint(graphic, state,
+                      {state.stencil, UiStencilOp::Increment, object->GetComponent<Mask>()->ShowMaskGraphic()});
+            else
+                paint(graphic, state, {state.stencil, UiStencilOp::Keep, true});
+        }
+    };
+    // After its children a mask takes its shape off the stencil again, so that its siblings are not clipped.
+    auto leave = [&paint](SceneObject* object, const WalkState& state) {
+        if (state.alpha <= 0 || state.stencil == 255)
+            return;
+        if (Graphic* shape = ShapeMaskOf(*object))
+            paint(shape, state, {uint8_t(state.stencil + 1), UiStencilOp::Decrement, false});
+    };
+    for (Canvas* canvas : RootCanvases())
+        Walk(&canvas->Owner(), WalkState{}, visit, leave);
 }
 
 SceneObject* UiSystem::Raycast(glm::vec2 screen) const {
