@@ -11,10 +11,16 @@
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/progress/SaveLoadService.h"
 #include "infrastructure/sound/SoundService.h"
+#include "world/waves/WaveSpawner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace Quillmoor;
 using Engine::Audio;
@@ -175,4 +181,113 @@ TEST(SoundService, MusicPicksAndRestarts) {
     EXPECT_EQ(background->Clip()->Name(), "sounds/boss.wav");
     d.sound->StopBossMusic();
     EXPECT_EQ(background->Clip()->Name(), "sounds/level1.wav");
+}
+
+namespace {
+/// The project's own sound desk, with its authored clips, as rendered by the build.
+struct ProjectDesk {
+    TestWorld world;
+    PersistentProgressService progress;
+    Engine::HeadlessDevice device;
+    SoundService* sound = nullptr;
+    Engine::SceneObject* root = nullptr;
+
+    ProjectDesk() {
+        Audio::Reset();
+        Engine::Assets::SetRoot(QUILLMOOR_DATA_DIR);
+        Audio::LoadMixer("sounds/mixer.json");
+        Audio::RegisterLoaders();
+        Engine::RegisterAudioComponents();
+        RegisterSoundComponents();
+        // The desk names its speakers by paths from the project object, so it is made under a bare one.
+        auto project = nlohmann::json::parse(*Engine::Assets::ReadText("templates/project/Project.json"));
+        nlohmann::json bare = {{"name", "Project"}, {"children", nlohmann::json::array()}};
+        for (const auto& child : project["children"])
+            if (child.value("name", "") == "Sound")
+                bare["children"].push_back(child);
+        root = Engine::Template::Parse(bare.dump(), "templates/tests/project_sound.json")
+                   ->Instantiate(world, {}, [&](Engine::SceneObject& r) {
+                       r.Find("Sound")->GetComponent<SoundService>()->Construct(progress, device);
+                   });
+        sound = root->Find("Sound")->GetComponent<SoundService>();
+        world.Frames(1);
+    }
+    ~ProjectDesk() { Audio::Reset(); }
+
+    Engine::AudioSource* Source(const char* name) const {
+        return root->Find("Sound")->Find(name)->GetComponent<Engine::AudioSource>();
+    }
+    /// The loudest sample of the next tenth of a second of the mix.
+    float Loudness() {
+        std::vector<float> out(4410 * 2);
+        Audio::Mixer().Render(out.data(), 4410);
+        float peak = 0;
+        for (float s : out)
+            peak = std::max(peak, std::fabs(s));
+        return peak;
+    }
+};
+} // namespace
+
+TEST(SoundService, EveryMomentOfTheGameHasItsSound) {
+    ProjectDesk d;
+    auto* background = d.Source("Background");
+    auto music = [&](const char* what, auto play, const char* key) {
+        play();
+        ASSERT_NE(background->Clip(), nullptr) << what;
+        EXPECT_EQ(background->Clip()->Name(), key) << what;
+    };
+    music("menu", [&] { d.sound->PlayMenuMusic(); }, "music/menu.wav");
+    music("before the battle", [&] { d.sound->PlayBeforeBattleMusic(); }, "music/before_battle.wav");
+    music("boss", [&] { d.sound->PlayBossMusic(); }, "music/boss.wav");
+    music("finale", [&] { d.sound->PlayFinalMusic(); }, "music/finale.wav");
+    for (auto [level, key] :
+         {std::pair{1, "music/level_morning.wav"}, {5, "music/level_dusk.wav"}, {9, "music/level_night.wav"}}) {
+        d.sound->SetMainGameMusic(level);
+        ASSERT_NE(d.sound->CurrentMainGameplayClip().Clip, nullptr) << level;
+        EXPECT_EQ(d.sound->CurrentMainGameplayClip().Clip->Name(), key) << level;
+    }
+    // The first wave's jingle is heard out before its enemies come, and it holds them back no longer than any
+    // other wave's.
+    EXPECT_GT(d.sound->FirstWaveSoundLength(), 0.5f);
+    EXPECT_LE(d.sound->FirstWaveSoundLength(), WaveSpawner::BEFORE_BATCH_DELAY);
+
+    for (auto [what, play] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"first wave", [&] { d.sound->FirstWaveSound(); }},
+             {"new wave", [&] { d.sound->NewWaveSound(); }},
+             {"secret path", [&] { d.sound->SecretPathBuilding(); }},
+             {"path updated", [&] { d.sound->PathUpdated(); }},
+             {"tower built", [&] { d.sound->PlayTowerSpawnSound(); }},
+             {"tower sold", [&] { d.sound->PlayTowerSellSound(); }},
+             {"tower upgraded", [&] { d.sound->PlayUpgradingSound(); }},
+             {"extra rating", [&] { d.sound->PlayExtraMoneySound(); }},
+             {"node menu", [&] { d.sound->PlayNodeUIClip(); }},
+             {"button", [&] { d.sound->PlayButtonSound(); }},
+             {"alert", [&] { d.sound->PlayAlertClip(); }},
+             {"an enemy through the gates", [&] { d.sound->PlayUnitPassedGates(); }},
+             {"won", [&] { d.sound->PlayYouWin(); }},
+             {"lost", [&] { d.sound->PlayYouLose(); }},
+         }) {
+        Audio::Mixer().StopAll();
+        d.Loudness(); // the stopped voices glide out
+        play();
+        EXPECT_GT(d.Loudness(), 0.01f) << what;
+    }
+}
+
+TEST(SoundService, TheEndOfALevelIsHeardAfterItsEffectsGoQuiet) {
+    ProjectDesk d;
+    d.sound->InGameSoundsOff();
+    d.world.Run(0.5f);
+    for (auto [what, play, heard] : std::vector<std::tuple<const char*, std::function<void()>, bool>>{
+             {"won", [&] { d.sound->PlayYouWin(); }, true},
+             {"lost", [&] { d.sound->PlayYouLose(); }, true},
+             {"rating counted up", [&] { d.sound->PlayExtraMoneySound(); }, true},
+             {"another wave", [&] { d.sound->NewWaveSound(); }, false},
+         }) {
+        Audio::Mixer().StopAll();
+        d.Loudness();
+        play();
+        EXPECT_EQ(d.Loudness() > 0.01f, heard) << what;
+    }
 }

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace Playtest {
 
@@ -128,7 +129,15 @@ Json Driver::Run(const Command& command) {
 }
 
 void Driver::Step(int frames) {
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(1, _options.host.fps)));
     for (int i = 0; i < frames; ++i) {
+        if (_options.realtime) {
+            // A frame that ran late is not made up for: the game never races to catch the clock.
+            const auto now = std::chrono::steady_clock::now();
+            _pace = std::max(_pace + frame, now);
+            std::this_thread::sleep_until(_pace);
+        }
         _host.Frame();
         ++_frames;
     }

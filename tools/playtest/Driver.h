@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -35,6 +36,7 @@ using Json = nlohmann::ordered_json;
 struct DriverOptions {
     Quillmoor::HostOptions host;
     bool render = false;
+    bool realtime = false;    // each frame waits for the wall clock, so that sound is heard (or recorded) as played
     std::string scriptFolder; // where a relative @FILE is looked for when it is not beside the working folder
 };
 
@@ -134,7 +136,8 @@ private:
     glm::vec2 _pointer{0};
     bool _pointerHeld = false;
     int64_t _finger = 1;
-    uint64_t _frames = 0; // frames stepped since the game started
+    uint64_t _frames = 0;                          // frames stepped since the game started
+    std::chrono::steady_clock::time_point _pace{}; // when the frame in hand is due, with realtime on
 };
 
 } // namespace Playtest

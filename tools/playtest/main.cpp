@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--touch", options.host.touch, "A touch screen in place of mouse and keys");
     cli.add_flag("--offline", options.host.offline, "The device reports no internet");
     cli.add_flag("--render", options.render, "Draw every frame offscreen");
+    cli.add_flag("--realtime", options.realtime, "Play at the speed of the wall clock (for listening to the sound)");
     cli.add_option("--scene", options.host.bootScene, "The scene to start in")->default_str(options.host.bootScene);
     CLI11_PARSE(cli, argc, argv);
 
