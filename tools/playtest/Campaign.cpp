@@ -4,6 +4,7 @@
 #include "Answers.h"
 #include "Driver.h"
 
+#include "engine/core/Log.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -276,6 +277,8 @@ Json Driver::Campaign(const Command& c) {
     std::string where = "the start";
     auto progressed = [&](const std::string& what) {
         progress = _frames;
+        if (what != where)
+            Engine::Log::Info("campaign: {} at {:.0f} s", what, double(_frames) / fps);
         where = what;
     };
 
@@ -290,6 +293,7 @@ Json Driver::Campaign(const Command& c) {
     std::set<int> won;
     int current = 1; // the profile leads straight into the first level
     bool finaleSeen = false, finished = false;
+    int finaleTaps = 0;
     std::string stopped;
 
     auto answer = [&](bool ok, const std::string& error) {
@@ -391,11 +395,14 @@ Json Driver::Campaign(const Command& c) {
             StepSeconds(1);
             if (WindowShown("FinalScene")) {
                 // The finale: the dialog stepped through, the epilogue left, the credits run to their end.
-                finaleSeen = true;
-                if (TapShown("Next", "FinalScene") || TapShown("Continue", "FinalScene"))
+                if (!finaleSeen)
                     progressed("the finale");
-                else
-                    StepSeconds(1);
+                finaleSeen = true;
+                if (finaleTaps < 20 && (TapShown("Next", "FinalScene") || TapShown("Continue", "FinalScene"))) {
+                    ++finaleTaps;
+                    Engine::Log::Info("campaign: a step of the finale at {:.0f} s", double(_frames) / fps);
+                }
+                StepSeconds(1);
                 continue;
             }
             if (finaleSeen) {
