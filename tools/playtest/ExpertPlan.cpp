@@ -14,7 +14,7 @@ constexpr float TileSize = 1.5f;                 // the map's grid, in world uni
 constexpr float TouchDistance = 1.2f * TileSize; // two tiles closer than this share an edge
 constexpr float TotemReach = 3.5f;               // towers this close to a totem take its boost
 constexpr float FirewallReach = 3.5f;            // how far a firewall throws its fire along the road
-constexpr float RaiseWorth = 0.75f;              // a grade up is worth about this share of a new tower
+constexpr float RaiseWorth = 1.0f;               // a grade up is worth about as much as a new tower
 constexpr float SettleShare = 0.7f;              // a cheaper move this good beats waiting for the best one
 
 /// Steps along the touching tiles from the given starts; -1 where none reaches.
