@@ -319,19 +319,30 @@ bool Driver::ExpertTowerAction(const Expert::Field& field, const Expert::Node& n
             if (glm::distance(tile.position, n.position) <= reach)
                 lit.push_back(tile);
     }
-    auto best = Expert::BestActionTile(lit);
-    glm::vec2 at;
-    std::string error;
+    // The lit tiles best first; should the tower take none of them, every tile of the road by its distance, so
+    // that the action always ends on a tile that takes it.
+    std::vector<Expert::Tile> order;
+    while (auto best = Expert::BestActionTile(lit)) {
+        order.push_back(lit[*best]);
+        lit.erase(lit.begin() + std::ptrdiff_t(*best));
+    }
+    std::vector<Expert::Tile> rest = field.tiles;
+    std::sort(rest.begin(), rest.end(), [&](const Expert::Tile& a, const Expert::Tile& b) {
+        return glm::distance(a.position, n.position) < glm::distance(b.position, n.position);
+    });
+    order.insert(order.end(), rest.begin(), rest.end());
     bool placed = false;
-    if (best && WorldPoint(lit[*best].position, at, error)) {
+    for (const Expert::Tile& tile : order) {
+        glm::vec2 at;
+        std::string error;
+        if (!WorldPoint(tile.position, at, error))
+            continue;
         TapAt(at);
         Step(2);
-        placed = true;
-    }
-    if (InputStateName() == "TowerActionState") {
-        // Nothing took the tap: the settings window calls the action off, and is closed again.
-        LeaveToField();
-        placed = false;
+        if (InputStateName() != "TowerActionState") {
+            placed = true;
+            break;
+        }
     }
     if (placed)
         memory.acted[n.index] = n.grade;
