@@ -66,6 +66,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
         {"money", [this](const Command& c) { return Money(c); }},
         {"health", [this](const Command& c) { return Health(c); }},
         {"play", [this](const Command& c) { return Play(c); }},
+        {"campaign", [this](const Command& c) { return Campaign(c); }},
         {"show", [this](const Command& c) { return Show(c); }},
     };
 }

@@ -7,6 +7,7 @@
 
 #include "app/GameHost.h"
 #include "engine/ui/UiSystem.h"
+#include "infrastructure/data/Enums.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,13 @@ class WaveSpawner;
 } // namespace Quillmoor
 
 namespace Playtest {
+
+namespace Expert {
+struct Field;
+struct Memory;
+struct Move;
+struct Node;
+} // namespace Expert
 
 using Json = nlohmann::ordered_json;
 
@@ -97,6 +105,8 @@ private:
     std::string InputStateName();
     std::vector<Quillmoor::TowerNode*> Nodes();
     bool WorldPoint(glm::vec3 world, glm::vec2& point, std::string& error);
+    /// Pans the field by drags until the point shows well inside the screen; false when it does not.
+    bool BringIntoView(glm::vec3 world);
     bool LocateInLevel(const Target& target, glm::vec2& point, std::string& error);
     Json Spawn(const Command&);
     Json Place(const Command&);
@@ -111,6 +121,8 @@ private:
 
     // Playing by taps.
     Json Play(const Command&);
+    /// Plays the level shown to its result window with one strategy; the answer of play.
+    Json PlayToResult(const std::string& strategy);
     std::optional<Engine::UiListing::Control> ShownControl(const std::function<bool(const std::string&)>& path,
                                                            bool interactable);
     void TapAt(glm::vec2 p, int taps = 1);
@@ -124,6 +136,44 @@ private:
     bool LeafTutorial();
     /// Double-taps a wave timer; false when none is shown.
     bool CallWave();
+    /// Slides a ringing phone's handle to the end; false when none rings.
+    bool AnswerCall();
+
+    // The campaign (Campaign.cpp).
+    Json Campaign(const Command&);
+    /// Taps the shown, usable control of that name (under that window when one is given).
+    bool TapShown(const std::string& name, const std::string& under = "");
+    bool WindowShown(const std::string& name);
+    /// The control at that path shows its red dot.
+    bool DotShown(const std::string& path);
+    /// Takes whatever a meta window offers: rewards, upgrades, talents.
+    void TakeRewards(const std::string& window);
+    /// Clears what covers the map (the rate prompt, a lesson); false when nothing did.
+    bool MapTurn();
+    void VisitMetaWindows();
+    /// Drags the towers that suit the level best into the briefing's loadout slots.
+    bool FillLoadout(int level);
+
+    // The expert's hands in a level (Expert.cpp); what it decides is in ExpertPlan.
+    /// One look at the field and at most one move; looks come twice a second.
+    void ExpertTurn(Expert::Memory& memory);
+    /// What a player sees of the field; false when no road is walked on.
+    bool ExpertLook(Expert::Field& field, Expert::Memory& memory);
+    bool ExpertBuild(const Expert::Field& field, const Expert::Move& move);
+    bool ExpertRaise(const Expert::Field& field, const Expert::Move& move, Expert::Memory& memory);
+    /// A firewall's road, a moderator's point or a totem's boost, set from the tower's menu.
+    bool ExpertTowerAction(const Expert::Field& field, const Expert::Node& node, Expert::Memory& memory);
+    /// Disconnect when many enemies are near the gate; a portal from there back along the road.
+    bool ExpertAbilities(const Expert::Field& field);
+    /// Back to the field from a menu or a road action left open, by the settings window and its close button.
+    void LeaveToField();
+    /// Taps a node and waits for its menu; false when it did not open.
+    bool OpenNodeMenu(Quillmoor::TowerNode& node);
+    /// Taps the open menu's slot by name ("Build2", "Upgrade1", "TowerAction"); false when it is not usable.
+    bool TapMenuSlot(const std::string& name, std::string* path = nullptr);
+    bool TapConfirmOf(const std::string& slot);
+    /// Steps until the node holds that tower at that grade, three seconds at most.
+    bool WaitForTower(Quillmoor::TowerNode& node, Quillmoor::TowerID tower, int grade);
 
     DriverOptions _options;
     Quillmoor::GameHost _host;

@@ -89,6 +89,7 @@ void Driver::LevelState(Json& state) {
     state["waves"] = spawner && spawner->SpawnerData() ? int(spawner->SpawnerData()->Waves().size()) : 0;
     state["waveState"] = WaveStateName(WaveSpawner::CurrentState());
     state["outcome"] = Outcome();
+    state["stars"] = GameProcess::StarsFor(Stats::HealthPoints()); // what the health now would earn
     state["inputState"] = InputStateName();
     Json enemies = Json::array(), defenders = Json::array(), nodes = Json::array();
     auto& staticData = _host.Project().Resolve<IStaticDataService>();

@@ -1,9 +1,10 @@
 // The strategies that play a level to its result window by taps alone, through the same input path as a
 // finger or a mouse: a tap on a node opens its menu, a tap on a build slot and one on its confirm build, a
 // double tap on a wave timer calls the wave, and a manual shown over the level is read to its end by its next
-// button.
+// button. The expert's own hands are in Expert.cpp and its choices in ExpertPlan.cpp.
 #include "Answers.h"
 #include "Driver.h"
+#include "ExpertPlan.h"
 
 #include "engine/scene/SceneObject.h"
 #include "ui/windows/TutorialView.h"
@@ -68,6 +69,15 @@ void Driver::TapAt(glm::vec2 p, int taps) {
 }
 
 bool Driver::ResultShown() {
+    // Looking for the windows among the interface root's children is cheap; the listing is not.
+    Engine::SceneObject* root = UIRoot();
+    bool open = false;
+    for (size_t i = 0; root && i < root->ChildCount() && !open; ++i)
+        if (Engine::SceneObject* window = root->Child(i);
+            (window->Name() == "LevelPassed" || window->Name() == "LevelLost") && window->ActiveSelf())
+            open = true;
+    if (!open)
+        return false;
     return ShownControl([](const std::string& p) { return Contains(p, "LevelPassed") || Contains(p, "LevelLost"); },
                         false)
         .has_value();
@@ -139,22 +149,35 @@ bool Driver::LeafTutorial() {
 }
 
 Json Driver::Play(const Command& c) {
-    if (c.args.size() != 1 || (c.args[0] != "idle" && c.args[0] != "novice"))
-        return Fail("usage: play idle | novice");
+    if (c.args.size() != 1 || (c.args[0] != "idle" && c.args[0] != "novice" && c.args[0] != "expert"))
+        return Fail("usage: play idle | novice | expert");
     if (!Playable() && !(InLevel() && !_host.Loading() && ShownTutorial()))
         return Fail("no level is ready to play");
-    const bool builds = c.args[0] == "novice";
+    return PlayToResult(c.args[0]);
+}
+
+Json Driver::PlayToResult(const std::string& strategy) {
+    const bool builds = strategy == "novice";
+    const bool expert = strategy == "expert";
     const int fps = std::max(1, _options.host.fps);
     const uint64_t start = _frames;
     const uint64_t limit = uint64_t(3600) * uint64_t(fps); // an hour of play
     bool called = false;
     uint64_t nextBuild = 0;
+    Expert::Memory memory;
     while (!ResultShown()) {
         if (_frames - start > limit)
             return Fail("the level was not over after an hour of play");
         if (LeafTutorial())
             continue;
-        if (Playable()) {
+        if (expert && _frames >= nextBuild) {
+            nextBuild = _frames + uint64_t(fps) / 4;
+            if (AnswerCall())
+                continue;
+        }
+        if (expert && InLevel() && !_host.Loading())
+            ExpertTurn(memory);
+        else if (!expert && Playable()) {
             if (builds && _frames >= nextBuild && !BuildFirstGrade())
                 nextBuild = _frames + uint64_t(fps); // try again a second later
             if (!called)

@@ -1,0 +1,219 @@
+#include "ExpertPlan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+
+namespace Playtest::Expert {
+
+using namespace Quillmoor;
+
+namespace {
+constexpr float TileSize = 1.5f;                 // the map's grid, in world units
+constexpr float TouchDistance = 1.2f * TileSize; // two tiles closer than this share an edge
+constexpr float TotemReach = 3.5f;               // towers this close to a totem take its boost
+constexpr float FirewallReach = 3.5f;            // how far a firewall throws its fire along the road
+constexpr float RaiseWorth = 1.0f;               // a grade up is worth about as much as a new tower
+constexpr float SettleShare = 0.7f;              // a cheaper move this good beats waiting for the best one
+
+/// Steps along the touching tiles from the given starts; -1 where none reaches.
+std::vector<int> Steps(const std::vector<Tile>& tiles, const std::vector<std::vector<size_t>>& links,
+                       const std::vector<glm::vec3>& starts) {
+    std::vector<int> steps(tiles.size(), -1);
+    std::deque<size_t> open;
+    for (const glm::vec3& start : starts) {
+        // The tile under the start, or the nearest one to it.
+        size_t best = tiles.size();
+        float bestDistance = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const float d =
+                glm::distance(glm::vec2(tiles[i].position.x, tiles[i].position.z), glm::vec2(start.x, start.z));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        if (best < tiles.size() && steps[best] != 0) {
+            steps[best] = 0;
+            open.push_back(best);
+        }
+    }
+    while (!open.empty()) {
+        const size_t at = open.front();
+        open.pop_front();
+        for (size_t next : links[at])
+            if (steps[next] < 0) {
+                steps[next] = steps[at] + 1;
+                open.push_back(next);
+            }
+    }
+    return steps;
+}
+
+bool DealsDamage(TowerID id) {
+    return id == TowerID::SpamControl || id == TowerID::Trashold || id == TowerID::Chameleon ||
+           id == TowerID::Firewall || id == TowerID::Fortuna;
+}
+
+int CountBuilt(const Field& field, TowerID id) {
+    return int(
+        std::count_if(field.nodes.begin(), field.nodes.end(), [&](const Node& n) { return !n.free && n.tower == id; }));
+}
+
+float Reach(const Family& family, int grade) {
+    if (family.id == TowerID::Firewall)
+        return FirewallReach;
+    if (grade < 0 || size_t(grade) >= family.grades.size())
+        return 0;
+    return family.grades[size_t(grade)].range;
+}
+
+/// What a tower of this family at this grade on this node is worth to the defence.
+float Worth(const Field& field, const Family& family, int grade, const Node& node) {
+    if (grade < 0 || size_t(grade) >= family.grades.size())
+        return 0;
+    const Grade& g = family.grades[size_t(grade)];
+    switch (family.id) {
+    case TowerID::Totem: {
+        // A totem is worth the towers around it, once there are enough of them.
+        int around = 0;
+        for (const Node& other : field.nodes)
+            if (!other.free && DealsDamage(other.tower) && glm::distance(other.position, node.position) <= TotemReach)
+                ++around;
+        if (around < 3 || CountBuilt(field, TowerID::Totem) * 5 > int(field.nodes.size() - 1))
+            return 0;
+        return float(around) * 2.5f;
+    }
+    case TowerID::Donate:
+        return 0; // money later is worth less than a defence now
+    case TowerID::Moderator:
+        // Its guards hold enemies up where other towers shoot; two are enough.
+        if (node.free && CountBuilt(field, TowerID::Moderator) >= 2)
+            return 0;
+        return 0.6f * Coverage(field, node.position, g.range);
+    default:
+        return Coverage(field, node.position, Reach(family, grade)) * Answer(field, g) *
+               (family.id == TowerID::Fortuna ? 0.7f : 1.0f);
+    }
+}
+} // namespace
+
+void MeasureRoads(std::vector<Tile>& tiles, const std::vector<glm::vec3>& gates, const std::vector<glm::vec3>& spawns) {
+    std::vector<std::vector<size_t>> links(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        for (size_t j = i + 1; j < tiles.size(); ++j)
+            if (glm::distance(tiles[i].position, tiles[j].position) < TouchDistance) {
+                links[i].push_back(j);
+                links[j].push_back(i);
+            }
+    const auto toGate = Steps(tiles, links, gates);
+    const auto toSpawn = Steps(tiles, links, spawns);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i].toGate = toGate[i];
+        tiles[i].toSpawn = toSpawn[i];
+    }
+}
+
+float TileWeight(const Tile& tile) {
+    float weight = 1;
+    if (tile.toGate >= 0)
+        weight += 0.1f / (1.0f + float(tile.toGate) / 4.0f);
+    if (tile.toSpawn >= 0)
+        weight += 0.5f / (1.0f + float(tile.toSpawn) / 4.0f);
+    return weight;
+}
+
+float Coverage(const Field& field, glm::vec3 at, float range) {
+    float covered = 0;
+    for (const Tile& tile : field.tiles)
+        if (glm::distance(tile.position, at) <= range)
+            covered += TileWeight(tile);
+    return covered;
+}
+
+float Answer(const Field& field, const Grade& grade) {
+    if (!grade.damage)
+        return 1;
+    auto it = field.factors.find(*grade.damage);
+    return it == field.factors.end() ? 1.0f : it->second;
+}
+
+const Family* FamilyOf(const Field& field, TowerID id) {
+    for (const Family& family : field.shop)
+        if (family.id == id)
+            return &family;
+    return nullptr;
+}
+
+Move Choose(const Field& field) {
+    struct Option {
+        Move move;
+        float worth = 0;
+    };
+    std::vector<Option> options;
+    for (const Node& node : field.nodes) {
+        if (!node.usable)
+            continue;
+        if (node.free) {
+            for (const Family& family : field.shop) {
+                if (family.grades.empty() || family.buildSlot < 0)
+                    continue;
+                const float worth = Worth(field, family, 0, node);
+                if (worth > 0)
+                    options.push_back(
+                        {{Move::Kind::Build, node.index, family.buildSlot, family.grades[0].cost}, worth});
+            }
+            continue;
+        }
+        const Family* family = FamilyOf(field, node.tower);
+        // The two top grades (4a, 4b) are final; the level's limit and the unlocked grades cap the rest.
+        if (!family || !node.canRaise || node.grade >= 3 || node.grade + 1 > field.gradeLimit ||
+            size_t(node.grade + 1) >= family->grades.size())
+            continue;
+        const int next = node.grade + 1;
+        const float gain = Worth(field, *family, next, node) * RaiseWorth;
+        if (gain > 0)
+            options.push_back({{Move::Kind::Raise, node.index, -1, family->grades[size_t(next)].cost}, gain});
+    }
+    if (options.empty())
+        return {};
+    // Worth for the money, with the price softened so that strong towers are not passed over for cheap ones.
+    auto value = [](const Option& o) { return o.worth / std::max(1.0f, std::sqrt(float(o.move.cost))); };
+    std::sort(options.begin(), options.end(), [&](const Option& a, const Option& b) { return value(a) > value(b); });
+    const Option& best = options.front();
+    if (best.move.cost <= field.money)
+        return best.move;
+    for (const Option& o : options)
+        if (o.move.cost <= field.money && value(o) >= SettleShare * value(best))
+            return o.move;
+    return {}; // saving up for the best one
+}
+
+int PickTopGrade(const Family& family, const Field& field) {
+    if (family.grades.size() < 5)
+        return 3;
+    const Grade& a = family.grades[3];
+    const Grade& b = family.grades[4];
+    const float answerA = Answer(field, a), answerB = Answer(field, b);
+    if (std::abs(answerA - answerB) > 0.01f)
+        return answerA > answerB ? 3 : 4;
+    return b.range > a.range ? 4 : 3;
+}
+
+std::optional<size_t> BestActionTile(const std::vector<Tile>& lit) {
+    std::optional<size_t> best;
+    for (size_t i = 0; i < lit.size(); ++i) {
+        if (!best) {
+            best = i;
+            continue;
+        }
+        const float w = TileWeight(lit[i]), bw = TileWeight(lit[*best]);
+        if (w > bw + 1e-4f || (std::abs(w - bw) <= 1e-4f && lit[i].toGate >= 0 &&
+                               (lit[*best].toGate < 0 || lit[i].toGate < lit[*best].toGate)))
+            best = i;
+    }
+    return best;
+}
+
+} // namespace Playtest::Expert
