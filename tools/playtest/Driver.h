@@ -129,6 +129,8 @@ private:
     /// The node menu's first build slot whose shown price the rating pays for.
     std::optional<Engine::UiListing::Control> BuildSlot();
     bool ResultShown();
+    /// Closes a new enemy's card that stands open over the level by its button; false when none is open.
+    bool CloseAlertCard();
     /// Opens the first free node's menu and builds the first slot it can pay for; false when none could be.
     bool BuildFirstGrade();
     void CloseMenu(Quillmoor::TowerNode& node);

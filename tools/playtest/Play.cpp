@@ -83,6 +83,23 @@ bool Driver::ResultShown() {
         .has_value();
 }
 
+bool Driver::CloseAlertCard() {
+    // A new enemy's card, once opened from its badge, pauses the level until a player has read it and said so.
+    Engine::SceneObject* root = UIRoot();
+    bool open = false;
+    for (size_t i = 0; root && i < root->ChildCount() && !open; ++i)
+        if (Engine::SceneObject* window = root->Child(i); window->Name() == "EnemyAlert" && window->ActiveSelf())
+            open = true;
+    if (!open)
+        return false;
+    auto back =
+        ShownControl([](const std::string& p) { return Contains(p, "/EnemyAlert/") && EndsWith(p, "/Back"); }, true);
+    if (!back)
+        return false;
+    TapAt(back->rect.Center());
+    return true;
+}
+
 void Driver::CloseMenu(TowerNode& node) {
     // Any tap on the field closes the menu; the node is where the camera now looks.
     glm::vec2 at;
@@ -169,6 +186,8 @@ Json Driver::PlayToResult(const std::string& strategy) {
         if (_frames - start > limit)
             return Fail("the level was not over after an hour of play");
         if (LeafTutorial())
+            continue;
+        if (_frames % uint64_t(std::max(1, fps / 4)) == 0 && CloseAlertCard())
             continue;
         if (expert && _frames >= nextBuild) {
             nextBuild = _frames + uint64_t(fps) / 4;
