@@ -43,11 +43,13 @@ void TweenRemoteControl::Kill(bool resetToDefault) {
     if (_isKilled)
         return;
     auto keep = shared_from_this(); // the strategy lets go of its handle when it is disposed
+    // Marked first: a kill callback that kills this tween again, or two tweens that kill each other, end here.
+    _isKilled = true;
     if (resetToDefault && _strategy)
         _strategy->ResetValueToDefault();
-    Run(_onKill, "kill");
+    std::vector<TweenCallback> callbacks = std::move(_onKill);
     _onKill.clear();
-    _isKilled = true;
+    Run(callbacks, "kill");
 }
 
 void TweenRemoteControl::Complete() {

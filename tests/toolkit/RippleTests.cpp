@@ -107,6 +107,18 @@ TEST(UiRipple, TheRippleAppearsUnderThePointerWhereverItsButtonStands) {
         EXPECT_NEAR(centre.x, at.x, 0.5f);
         EXPECT_NEAR(centre.y, at.y, 0.5f);
     }
+    {
+        // A mouse, which no touch stands for, puts it under its cursor too.
+        RippleScene scene;
+        const glm::vec2 at = UiScene::Centre(scene.button) + glm::vec2(-80, 10) * scene.canvas->ScaleFactor();
+        scene.ui.Events().SetPointer(Engine::EventSystem::MousePointer, at, true);
+        scene.Frame();
+        const glm::vec2 centre = UiScene::Centre(scene.Disc()->Rect());
+        EXPECT_NEAR(centre.x, at.x, 0.5f);
+        EXPECT_NEAR(centre.y, at.y, 0.5f);
+        scene.ui.Events().SetPointer(Engine::EventSystem::MousePointer, at, false);
+        scene.Frame();
+    }
     RippleScene scene;
     scene.ripple->SetCustomRipplePosition(true, {5, 7});
     scene.Press(UiScene::Centre(scene.button));

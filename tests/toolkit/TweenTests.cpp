@@ -127,6 +127,60 @@ TEST(UiTween, KillStopsItWithOrWithoutPuttingTheTargetBack) {
     }
 }
 
+TEST(UiTween, AKillCallbackThatKillsAgainEndsAtOnce) {
+    UiScene scene;
+    RectTransform* a = scene.Box("A", {0, 0}, {50, 50});
+    RectTransform* b = scene.Box("B", {0, 0}, {50, 50});
+    auto first = TweenHandlerStaticFactory::TweenMoveAnchored2D(a, {100, 0}, 1.0f, TweenerPlayStyle::Once);
+    auto second = TweenHandlerStaticFactory::TweenMoveAnchored2D(b, {100, 0}, 1.0f, TweenerPlayStyle::Once);
+    int kills = 0;
+    first->OnKill([&] {
+        ++kills;
+        first->Kill(false);
+        second->Kill(false);
+    });
+    second->OnKill([&] {
+        ++kills;
+        first->Kill(false);
+    });
+    scene.world.Run(0.25f);
+    first->Kill(false);
+    EXPECT_EQ(kills, 2);
+    scene.world.Run(0.25f);
+    EXPECT_EQ(TweenUpdaterComponent::Instance().RunningCount(), 0u);
+}
+
+TEST(UiTween, PositionsAndRotationsLoopAndTurnBackLikeAnyValue) {
+    for (auto style : {TweenerPlayStyle::Loop, TweenerPlayStyle::PingPong}) {
+        SCOPED_TRACE(int(style));
+        UiScene scene;
+        RectTransform* rect = scene.Box("Box", {10, 0}, {50, 50});
+        rect->GetTransform().SetLocalEulerAngles({0, 0, 20});
+        auto move = TweenHandlerStaticFactory::TweenMoveAnchored2D(rect, {70, 30}, 1.0f, style);
+        auto turn = TweenHandlerStaticFactory::TweenRotate2D(&rect->Owner(), {0, 0, 80}, 1.0f, style);
+        move->SetLoops(2);
+        turn->SetLoops(2);
+        std::vector<glm::vec2> positions;
+        std::vector<float> angles;
+        while (!move->Completed() && positions.size() < 200) {
+            scene.Frame();
+            positions.push_back(rect->AnchoredPosition());
+            angles.push_back(rect->GetTransform().LocalEulerAngles().z);
+        }
+        ASSERT_EQ(positions.size(), style == TweenerPlayStyle::Loop ? 60u : 120u);
+        EXPECT_TRUE(turn->Completed());
+        // Half a second is one cycle: its last frame is the destination, and the next starts over or turns back.
+        EXPECT_NEAR(positions[29].x, 70, 1e-3f);
+        EXPECT_NEAR(angles[29], 80, 1e-2f);
+        const bool loop = style == TweenerPlayStyle::Loop;
+        EXPECT_NEAR(positions[30].x, loop ? 10 + 60.0f / 30 : 70 - 60.0f / 30, 1e-3f);
+        EXPECT_NEAR(angles[30], loop ? 20 + 60.0f / 30 : 80 - 60.0f / 30, 1e-2f);
+        EXPECT_NEAR(positions.back().x, loop ? 70 : 10, 1e-3f);
+        EXPECT_NEAR(positions.back().y, loop ? 30 : 0, 1e-3f);
+        EXPECT_NEAR(angles.back(), loop ? 80 : 20, 1e-2f);
+    }
+}
+
 TEST(UiTween, ACompletedTweenCanStillBeKilledAndPutBack) {
     UiScene scene;
     Image* image = MakeImage(scene, 0.25f);
