@@ -58,6 +58,13 @@ float LoadoutWorth(const IStaticDataService& staticData, TowerID tower, const Le
     default:
         break;
     }
+    // Fakes stay hidden from the guns until a guard holds them up: a level that sends them wants the guards first.
+    if (tower == TowerID::Moderator && level && level->SpawnerStaticData())
+        for (const Wave& wave : level->SpawnerStaticData()->Waves())
+            for (const EnemyGroup& group : wave.EnemyGroups())
+                if (dynamic_cast<const FakeStaticData*>(
+                        staticData.GetUnitData(UnitType(int(group.Enemy().enemyType))).get()))
+                    return 1.2f;
     auto data = staticData.GetTowerData(tower);
     if (!data || data->GradesStaticData().empty() || !level || !level->SpawnerStaticData())
         return role;

@@ -141,6 +141,8 @@ bool Driver::ExpertLook(Expert::Field& field, Expert::Memory& memory) {
                 auto unit = staticData.GetUnitData(UnitType(int(group.Enemy().enemyType)));
                 if (!unit)
                     continue;
+                if (dynamic_cast<const FakeStaticData*>(unit.get()))
+                    field.hidden = true;
                 const double weight = double(group.Enemy().amount) * double(std::max(1.0f, unit->Health()));
                 for (DamageType type :
                      {DamageType::Physical, DamageType::Fire, DamageType::Lightning, DamageType::Laser}) {

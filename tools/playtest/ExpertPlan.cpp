@@ -91,7 +91,14 @@ float Worth(const Field& field, const Family& family, int grade, const Node& nod
         // Its guards hold enemies up where other towers shoot; two are enough.
         if (node.free && CountBuilt(field, TowerID::Moderator) >= 2)
             return 0;
-        return 0.6f * Coverage(field, node.position, g.range);
+        // Hidden enemies are shot only once a guard stops them: then the guards come before the guns.
+        return (field.hidden ? 2.0f : 0.6f) * Coverage(field, node.position, g.range);
+    case TowerID::Firewall:
+        // It burns the one stretch of road it is told to, not all the road around it: a helper to the guns, and
+        // two of them are enough.
+        if (node.free && CountBuilt(field, TowerID::Firewall) >= 2)
+            return 0;
+        return 0.4f * Coverage(field, node.position, Reach(family, grade)) * Answer(field, g);
     default:
         return Coverage(field, node.position, Reach(family, grade)) * Answer(field, g) *
                (family.id == TowerID::Fortuna ? 0.7f : 1.0f);

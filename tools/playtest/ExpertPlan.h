@@ -53,7 +53,8 @@ struct Field {
     /// For each damage type, the mean factor the enemies still to come take from it (1 plain, below 1 resisted).
     std::map<Quillmoor::DamageType, float> factors;
     int money = 0;
-    int gradeLimit = 4; // the highest grade index the level allows
+    bool hidden = false; // enemies still to come that the guns cannot see until a guard holds them up
+    int gradeLimit = 4;  // the highest grade index the level allows
 };
 
 /// What the expert keeps between two looks at one level.
