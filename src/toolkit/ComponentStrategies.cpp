@@ -4,53 +4,29 @@
 
 namespace HobrenfelLab {
 
-void TweenAlphaStrategy::OnValueUpdated(float value) {
-    GraphicExtend::SetAlpha(_target.Get(), value);
-}
-void TweenAlphaStrategy::ResetValueToDefault() {
-    GraphicExtend::SetAlpha(_target.Get(), _defaultValue);
+void TweenAlphaStrategy::Write(Engine::Graphic& target, float value) {
+    GraphicExtend::SetAlpha(&target, value);
 }
 
-void TweenAnchoredPositionStrategy::OnValueUpdated(glm::vec2 value) {
-    if (auto* rect = _target.Get())
-        rect->SetAnchoredPosition(value);
-}
-void TweenAnchoredPositionStrategy::ResetValueToDefault() {
-    OnValueUpdated(_defaultValue);
+void TweenAnchoredPositionStrategy::Write(Engine::RectTransform& target, glm::vec2 value) {
+    target.SetAnchoredPosition(value);
 }
 
-void TweenLocalPositionStrategy::OnValueUpdated(glm::vec2 value) {
-    if (auto* object = _target.Get())
-        object->GetTransform().SetLocalPosition({value.x, value.y, 0});
-}
-void TweenLocalPositionStrategy::ResetValueToDefault() {
-    OnValueUpdated(_defaultValue);
+void TweenLocalPositionStrategy::Write(Engine::SceneObject& target, glm::vec2 value) {
+    target.GetTransform().SetLocalPosition({value.x, value.y, 0});
 }
 
-void TweenScaleStrategy::OnValueUpdated(glm::vec2 value) {
-    if (auto* object = _target.Get()) {
-        auto& transform = object->GetTransform();
-        transform.SetLocalScale({value.x, value.y, transform.LocalScale().z});
-    }
-}
-void TweenScaleStrategy::ResetValueToDefault() {
-    OnValueUpdated(_defaultValue);
+void TweenScaleStrategy::Write(Engine::SceneObject& target, glm::vec2 value) {
+    auto& transform = target.GetTransform();
+    transform.SetLocalScale({value.x, value.y, transform.LocalScale().z});
 }
 
-void TweenSizeDeltaStrategy::OnValueUpdated(glm::vec2 value) {
-    if (auto* rect = _target.Get())
-        rect->SetSizeDelta(value);
-}
-void TweenSizeDeltaStrategy::ResetValueToDefault() {
-    OnValueUpdated(_defaultValue);
+void TweenSizeDeltaStrategy::Write(Engine::RectTransform& target, glm::vec2 value) {
+    target.SetSizeDelta(value);
 }
 
-void TweenRotationStrategy::OnValueUpdated(glm::quat value) {
-    if (auto* object = _target.Get())
-        object->GetTransform().SetLocalRotation(value);
-}
-void TweenRotationStrategy::ResetValueToDefault() {
-    OnValueUpdated(_defaultValue);
+void TweenRotationStrategy::Write(Engine::SceneObject& target, glm::quat value) {
+    target.GetTransform().SetLocalRotation(value);
 }
 
 TweenScrollToStrategy::TweenScrollToStrategy(Engine::ScrollRect* target, ScrollOrientation orientation,
@@ -63,20 +39,11 @@ TweenScrollToStrategy::TweenScrollToStrategy(Engine::ScrollRect* target, ScrollO
                      std::move(modifier), std::move(style), std::move(state)),
       _orientation(orientation) {}
 
-void TweenScrollToStrategy::Write(float value) {
-    auto* scroll = _target.Get();
-    if (!scroll)
-        return;
+void TweenScrollToStrategy::Write(Engine::ScrollRect& target, float value) {
     if (_orientation == ScrollOrientation::Vertical)
-        scroll->SetVerticalNormalizedPosition(value);
+        target.SetVerticalNormalizedPosition(value);
     else if (_orientation == ScrollOrientation::Horizontal)
-        scroll->SetHorizontalNormalizedPosition(value);
-}
-void TweenScrollToStrategy::OnValueUpdated(float value) {
-    Write(value);
-}
-void TweenScrollToStrategy::ResetValueToDefault() {
-    Write(_defaultValue);
+        target.SetHorizontalNormalizedPosition(value);
 }
 
 } // namespace HobrenfelLab

@@ -89,74 +89,77 @@ private:
     bool _isDisposed = false;
 };
 
-/// A strategy over a component or scene object of type C, remembering a default value of type D.
-template <class T, class C, class D = T>
+/// A strategy over a component or scene object of type C. Every property is written the same way: the tweened
+/// value while it runs and the remembered default on a reset, and nothing once the target is gone.
+template <class T, class C>
 class TargetStrategy : public ComponentStrategyBase<T> {
 public:
-    TargetStrategy(C* target, D defaultValue, std::unique_ptr<IValueModifier<T>> modifier,
+    TargetStrategy(C* target, T defaultValue, std::unique_ptr<IValueModifier<T>> modifier,
                    std::unique_ptr<ITweenPlayStyleStrategy> style, std::shared_ptr<ITweenSharedState> state)
         : ComponentStrategyBase<T>(target, std::move(modifier), std::move(style), std::move(state)), _target(target),
           _defaultValue(defaultValue) {}
 
+    void ResetValueToDefault() final { OnValueUpdated(_defaultValue); }
+
 protected:
+    void OnValueUpdated(T value) final {
+        if (C* target = _target.Get())
+            Write(*target, value);
+    }
+    virtual void Write(C& target, T value) = 0;
+
     Engine::Ref<C> _target;
-    D _defaultValue;
+    T _defaultValue;
 };
 
 class TweenAlphaStrategy : public TargetStrategy<float, Engine::Graphic> {
 public:
     using TargetStrategy::TargetStrategy;
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(float value) override;
+    void Write(Engine::Graphic& target, float value) override;
 };
 
 class TweenAnchoredPositionStrategy : public TargetStrategy<glm::vec2, Engine::RectTransform> {
 public:
     using TargetStrategy::TargetStrategy;
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(glm::vec2 value) override;
+    void Write(Engine::RectTransform& target, glm::vec2 value) override;
 };
 
 /// Local position (x, y, 0).
 class TweenLocalPositionStrategy : public TargetStrategy<glm::vec2, Engine::SceneObject> {
 public:
     using TargetStrategy::TargetStrategy;
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(glm::vec2 value) override;
+    void Write(Engine::SceneObject& target, glm::vec2 value) override;
 };
 
 /// Local scale x and y; z stays what it is.
 class TweenScaleStrategy : public TargetStrategy<glm::vec2, Engine::SceneObject> {
 public:
     using TargetStrategy::TargetStrategy;
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(glm::vec2 value) override;
+    void Write(Engine::SceneObject& target, glm::vec2 value) override;
 };
 
 class TweenSizeDeltaStrategy : public TargetStrategy<glm::vec2, Engine::RectTransform> {
 public:
     using TargetStrategy::TargetStrategy;
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(glm::vec2 value) override;
+    void Write(Engine::RectTransform& target, glm::vec2 value) override;
 };
 
 class TweenRotationStrategy : public TargetStrategy<glm::quat, Engine::SceneObject> {
 public:
     using TargetStrategy::TargetStrategy;
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(glm::quat value) override;
+    void Write(Engine::SceneObject& target, glm::quat value) override;
 };
 
 /// The normalised scroll position along one orientation; None writes nothing.
@@ -165,13 +168,11 @@ public:
     TweenScrollToStrategy(Engine::ScrollRect* target, ScrollOrientation orientation,
                           std::unique_ptr<IValueModifier<float>> modifier,
                           std::unique_ptr<ITweenPlayStyleStrategy> style, std::shared_ptr<ITweenSharedState> state);
-    void ResetValueToDefault() override;
 
 protected:
-    void OnValueUpdated(float value) override;
+    void Write(Engine::ScrollRect& target, float value) override;
 
 private:
-    void Write(float value);
     ScrollOrientation _orientation;
 };
 
