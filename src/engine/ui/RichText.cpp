@@ -292,10 +292,15 @@ struct Parser {
 std::vector<RichElement> RichText::Parse(std::string_view utf8, bool markup) {
     const std::u32string text = Decode(utf8);
     Parser parser;
+    // The next '>' and the next '<' after a '<' are looked up once and reused until passed, so that a long text
+    // full of '<' takes a single pass.
+    size_t close = 0, nextOpen = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (markup && text[i] == U'<') {
-            size_t close = text.find(U'>', i + 1);
-            size_t nextOpen = text.find(U'<', i + 1);
+            if (close != std::u32string::npos && close <= i)
+                close = text.find(U'>', i + 1);
+            if (nextOpen != std::u32string::npos && nextOpen <= i)
+                nextOpen = text.find(U'<', i + 1);
             if (close != std::u32string::npos && (nextOpen == std::u32string::npos || nextOpen > close)) {
                 std::string tag = Encode(std::u32string_view(text).substr(i + 1, close - i - 1));
                 if (parser.Tag(tag)) {
