@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -41,6 +43,27 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
         if (!std::filesystem::exists(candidate, ec))
             return candidate;
     }
+}
+
+/// The file's name as an SQLite URI opening it read-only: the characters that a URI reads are escaped.
+/// Immutable: read without the shared-memory index, which a folder that takes no writes cannot hold.
+std::string ReadOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", int(uint8_t(c)));
+        else
+            uri += c;
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+/// True when the write-ahead log beside the file holds commits not yet copied into it.
+bool HasLoggedCommits(const std::filesystem::path& file) {
+    auto log = file;
+    log += "-wal";
+    std::error_code ec;
+    return std::filesystem::exists(log, ec) && std::filesystem::file_size(log, ec) > 0 && !ec;
 }
 
 } // namespace
@@ -82,28 +105,85 @@ std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
     return store;
 }
 
-bool SettingsStore::Load() {
+int SettingsStore::Connect(bool writable, bool immutable) {
     Close();
-    _values.clear();
-    const std::string name = _inMemory ? std::string(":memory:") : _file.string();
-    int code = sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int failure) {
-        std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(failure);
-        Close();
-        if (IsNotAStore(failure))
-            return false;
-        throw std::runtime_error(fmt::format("the settings file {} could not be opened: {}", name, message));
-    };
-    if (code != SQLITE_OK)
-        return fail(code);
+    const std::string name = _inMemory  ? std::string(":memory:")
+                             : writable ? _file.string()
+                                        : ReadOnlyUri(_file, immutable);
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    int code = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
     // WAL keeps a commit a frame cheap; NORMAL syncing can lose the last commits at a power cut, never the file.
-    if ((code = Exec(_db, "PRAGMA journal_mode=WAL")) != SQLITE_OK ||
-        (code = Exec(_db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK || (code = Exec(_db, Schema)) != SQLITE_OK)
-        return fail(code);
+    if (code == SQLITE_OK && writable)
+        if ((code = Exec(_db, "PRAGMA journal_mode=WAL")) == SQLITE_OK &&
+            (code = Exec(_db, "PRAGMA synchronous=NORMAL")) == SQLITE_OK)
+            code = Exec(_db, Schema);
+    // SQLite falls back to reading a file that it may not write; for writing, that is a failure.
+    if (code == SQLITE_OK && writable && !_inMemory && sqlite3_db_readonly(_db, "main") == 1) {
+        Close();
+        _connectFailure = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+    if (code != SQLITE_OK) {
+        _connectFailure = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        Close();
+    }
+    return code;
+}
 
+bool SettingsStore::Load() {
+    _values.clear();
+    int code = Connect(true);
+    if (code != SQLITE_OK && !IsNotAStore(code) && !_inMemory) {
+        // A folder or disk that takes no writes: the game starts on what the file holds and keeps trying to
+        // save, which works again once it can write there.
+        const std::string writeFailure = _connectFailure;
+        std::error_code ec;
+        if (!std::filesystem::exists(_file, ec)) {
+            Log::Warning("the settings file {} cannot be made ({}); the settings start empty", _file.string(),
+                         writeFailure);
+            return true;
+        }
+        code = Connect(false);
+        bool read = code == SQLITE_OK && ReadValues(code);
+        if (!read && !IsNotAStore(code) && !HasLoggedCommits(_file)) {
+            // The index of the write-ahead log cannot be made there either; with nothing in the log, the file
+            // alone is the whole store.
+            _values.clear();
+            code = Connect(false, true);
+            read = code == SQLITE_OK && ReadValues(code);
+        }
+        const std::string readFailure = _db ? sqlite3_errmsg(_db) : _connectFailure;
+        Close(); // every value is in memory; the next commit opens the file for writing again
+        if (read) {
+            Log::Warning("the settings file {} cannot be written ({}); it was read, and saving is tried again",
+                         _file.string(), writeFailure);
+            return true;
+        }
+        if (IsNotAStore(code))
+            return false;
+        throw std::runtime_error(fmt::format("the settings file {} can be neither written ({}) nor read ({})",
+                                             _file.string(), writeFailure, readFailure));
+    }
+    if (code != SQLITE_OK) {
+        if (IsNotAStore(code))
+            return false;
+        const std::string name = _inMemory ? std::string(":memory:") : _file.string();
+        throw std::runtime_error(fmt::format("the settings file {} could not be opened: {}", name, _connectFailure));
+    }
+    if (!ReadValues(code)) {
+        std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        Close();
+        if (IsNotAStore(code))
+            return false;
+        throw std::runtime_error(fmt::format("the settings file {} could not be read: {}", _file.string(), message));
+    }
+    return true;
+}
+
+bool SettingsStore::ReadValues(int& code) {
     Statement select(_db, "SELECT key, value FROM settings", code);
     if (code != SQLITE_OK)
-        return fail(code);
+        return false;
     while ((code = sqlite3_step(select.handle)) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.handle, 0));
         std::string key(keyText ? keyText : "", size_t(sqlite3_column_bytes(select.handle, 0)));
@@ -124,9 +204,7 @@ bool SettingsStore::Load() {
             break; // a NULL holds nothing
         }
     }
-    if (code != SQLITE_DONE)
-        return fail(code);
-    return true;
+    return code == SQLITE_DONE;
 }
 
 void SettingsStore::Close() {
@@ -216,9 +294,12 @@ bool SettingsStore::Commit() {
         return false;
     };
 
-    bool ok = _db && check(Exec(_db, "BEGIN IMMEDIATE"), "begin");
-    if (!_db)
+    // After a failed start (a folder that took no writes) the file is opened again at each try.
+    if (!_db && !_inMemory && Connect(true) != SQLITE_OK)
+        failure = "the file cannot be opened for writing: " + _connectFailure;
+    else if (!_db)
         failure = "the file is not open";
+    bool ok = _db && check(Exec(_db, "BEGIN IMMEDIATE"), "begin");
     if (ok && _clearAll)
         ok = check(Exec(_db, "DELETE FROM settings"), "delete all");
     if (ok) {
@@ -254,9 +335,12 @@ bool SettingsStore::Commit() {
     if (!ok) {
         if (_db && !sqlite3_get_autocommit(_db))
             Exec(_db, "ROLLBACK");
+        // A connection that lost its right to write is made again at the next try, when the disk may take writes.
+        const int kind = code & 0xff;
+        if (!_inMemory && (kind == SQLITE_READONLY || kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN))
+            Close();
         if (_failedCommits++ == 0)
             Log::Error("the settings could not be saved ({}); trying again every frame", failure);
-        (void)code;
         return false;
     }
     if (_failedCommits > 0)
@@ -284,8 +368,17 @@ bool SettingsStore::TryLock() {
     // A lock on a file in the store's folder, held while this store lives; the system drops it if the game dies.
     auto lockFile = (_file.has_parent_path() ? _file.parent_path() : std::filesystem::path(".")) / "running.lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        // A folder that takes no writes cannot hold the lock, and no copy can write the store there either.
+        const int error = errno;
+        if (error == EROFS || error == EACCES || error == EPERM || error == ENOENT || error == ENOSPC) {
+            Log::Warning("the save folder takes no lock file ({}); a second copy would not be noticed",
+                         std::strerror(error));
+            _locked = true;
+            return true;
+        }
         return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

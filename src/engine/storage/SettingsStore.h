@@ -24,8 +24,10 @@ namespace Engine {
 class SettingsStore {
 public:
     /// Opens the store file, making it and its folder when they are missing. A file that is not a readable store
-    /// is moved aside (renamed with a ".broken" suffix) with a warning, and the store starts empty. Throws when
-    /// the file can be neither opened nor moved aside.
+    /// is moved aside (renamed with a ".broken" suffix) with a warning, and the store starts empty. Where nothing
+    /// can be written (a read-only or full disk) the store starts on what the file holds, or empty when there is
+    /// none, and its commits fail until the folder takes writes again. Throws when an existing file can be
+    /// neither read nor moved aside.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
     /// A store that keeps nothing beyond its own life (tests, the playtest driver without a save folder).
     static std::unique_ptr<SettingsStore> InMemory();
@@ -52,6 +54,8 @@ public:
     /// pending for the next commit; the first failure of a run of them is logged as an error.
     bool Commit();
     bool HasPendingChanges() const { return _clearAll || !_pending.empty(); }
+    /// True from a failed commit until the next one that succeeds: what was set since is not on disk yet.
+    bool SaveFailing() const { return _failedCommits > 0; }
 
     /// Installs the commit at the end of every frame of the world (after destruction, before layout).
     World::SystemId InstallCommitSystem(World& world);
@@ -60,7 +64,7 @@ public:
     /// Takes the lock on the store's folder that tells a second running copy of the game apart. False when
     /// another copy holds it. An in-memory store always succeeds.
     bool TryLock();
-    bool HoldsLock() const { return _lockFd >= 0 || (_inMemory && _locked); }
+    bool HoldsLock() const { return _lockFd >= 0 || _locked; }
 
     const std::filesystem::path& File() const { return _file; }
 
@@ -69,6 +73,10 @@ private:
 
     SettingsStore() = default;
     bool Load();
+    /// Opens the file (for writing: with the table made) and returns SQLite's code; on failure nothing is open
+    /// and _connectFailure says why.
+    int Connect(bool writable, bool immutable = false);
+    bool ReadValues(int& code);
     void Close();
     void Set(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;
@@ -77,6 +85,7 @@ private:
     bool _inMemory = false;
     bool _locked = false;
     sqlite3* _db = nullptr;
+    std::string _connectFailure;
     std::map<std::string, Value, std::less<>> _values;
     std::map<std::string, std::optional<Value>, std::less<>> _pending; // nullopt: deleted
     bool _clearAll = false;

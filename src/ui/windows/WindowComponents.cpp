@@ -35,6 +35,7 @@
 #include "ui/windows/MainMenu.h"
 #include "ui/windows/NotificationDot.h"
 #include "ui/windows/RandomCallWindow.h"
+#include "ui/windows/SaveFailureNotice.h"
 #include "ui/windows/SettingsWindows.h"
 #include "ui/windows/TutorialView.h"
 #include "ui/windows/Widgets.h"
@@ -76,6 +77,7 @@ void RegisterWindowComponents() {
     registry.Register<NotificationDot>("NotificationDot");
     registry.Register<BackKeyBlocker>("BackKeyBlocker");
     registry.Register<RandomCallWindow>("RandomCallWindow");
+    registry.Register<SaveFailureNotice>("SaveFailureNotice");
 }
 
 } // namespace Quillmoor
