@@ -1,6 +1,6 @@
 // Any bytes as a saved text: read the way the game reads its saves (parsed without exceptions, kept only when it
-// is an object, then field by field into the progress, the achievements and the notifications), nothing faults,
-// and what was read, written and read again, is the same.
+// holds no NUL and is an object, then field by field into the progress, the achievements and the notifications),
+// nothing faults, and what was read, written and read again, is the same.
 
 #include "infrastructure/progress/AchievementProgress.h"
 #include "infrastructure/progress/Notifications.h"
@@ -41,6 +41,8 @@ void ReadsBackTheSame(const Json& j, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    if (text.find('\0') != std::string::npos)
+        return 0; // damage to the loader, kept aside like any unreadable text
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return 0; // kept aside by the loader, and the game starts fresh

@@ -71,6 +71,7 @@ Json PlayerCurrency::ToJson() const {
 
 void PlayerCurrency::FromJson(const Json& j) {
     Read(j, "_dopamineAmount", _dopamineAmount);
+    _dopamineAmount = std::max(_dopamineAmount, 0); // spending never goes below nothing
 }
 
 // ---- levels ----

@@ -29,6 +29,9 @@ std::optional<Json> SaveLoadService::LoadText(std::string_view key) {
         return std::nullopt;
     std::string lastGoodKey = std::string(key) + std::string(LastGoodSuffix);
     auto parse = [](const std::string& text) -> std::optional<Json> {
+        // The parser takes a NUL for the end of the text; a written text never holds one, so it is damage.
+        if (text.find('\0') != std::string::npos)
+            return std::nullopt;
         Json json = Json::parse(text, nullptr, false);
         if (json.is_discarded() || !json.is_object())
             return std::nullopt;
@@ -41,12 +44,16 @@ std::optional<Json> SaveLoadService::LoadText(std::string_view key) {
     }
     KeepAside(key, text, text.empty() ? "it is empty" : "it is not a JSON object");
     _store.DeleteKey(key);
-    if (_store.HasKey(lastGoodKey))
-        if (auto json = parse(_store.GetString(lastGoodKey))) {
+    if (_store.HasKey(lastGoodKey)) {
+        // The text itself goes back, not the parsed tree written out again: writing out is recursive, and the
+        // last good text is as much a file on disk as the damaged one.
+        std::string lastGood = _store.GetString(lastGoodKey);
+        if (auto json = parse(lastGood)) {
             Engine::Log::Warning("Going on from the last good \"{}\"", key);
-            _store.SetString(key, json->dump());
+            _store.SetString(key, std::move(lastGood));
             return json;
         }
+    }
     return std::nullopt;
 }
 
