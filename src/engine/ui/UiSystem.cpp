@@ -165,7 +165,7 @@ UiSystem::UiSystem(World& world, glm::vec2 screenSize) : _world(world), _screenS
     });
     _frameSystem = world.AddSystem(FramePhase::EndOfFrame, LayoutOrder, "interface layout and drawing", [this] {
         Layout();
-        Draw();
+        _drawListStale = true;
     });
 }
 
@@ -210,7 +210,14 @@ void UiSystem::Layout() {
     }
 }
 
+const UiDrawList& UiSystem::DrawList() {
+    if (_drawListStale)
+        Draw();
+    return _drawList;
+}
+
 void UiSystem::Draw() {
+    _drawListStale = false;
     _drawList.Clear();
     _drawList.screenSize = _screenSize;
     auto paint = [this](Graphic* graphic, const WalkState& state, UiStencil stencil) {
