@@ -4,7 +4,7 @@
 // script would (`level 12`, `place`), so that what is timed is the game as it plays.
 
 #include <cstddef>
-#include <memory>
+#include <string>
 
 namespace Playtest {
 class Driver;
@@ -12,15 +12,14 @@ class Driver;
 
 namespace Quillmoor {
 class GameHost;
-class WaveSpawnerStaticData;
-} // namespace Quillmoor
+}
 
 namespace Bench {
 
 class BusiestWave {
 public:
-    /// The wave of Level_12 with the most enemies on the field at once (counted from 0): found by playing every
-    /// wave with no tower built and counting the enemies alive at each frame.
+    /// The wave of Level_12 with the most enemies on the field at once (counted from 0): found by playing the
+    /// level with no tower built and counting the enemies alive twice a second. It holds fifteen at once.
     static constexpr int WaveIndex = 13;
     static constexpr int Fps = 60;
 
