@@ -232,8 +232,23 @@ void GameHost::Draw() {
     Engine::RenderFrame frame = Engine::RenderFrame::Gather(Engine::Camera::Main());
     _renderer->Draw(frame, &_ui->DrawList(), size);
     _drawCalls = _renderer->DrawCalls();
-    _triangles = frame.TriangleCount();
+    _triangles = _renderer->Triangles();
     _drawnThisFrame = true;
+}
+
+void GameHost::DrawEmpty() {
+    if (_renderer)
+        _renderer->Draw(Engine::RenderFrame{}, nullptr, _window->DrawableSize());
+}
+
+void GameHost::Present() {
+    if (_window)
+        _window->Present();
+}
+
+void GameHost::Finish() {
+    if (_renderer)
+        _renderer->Finish();
 }
 
 double GameHost::MeasureFloor() {

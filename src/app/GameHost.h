@@ -79,6 +79,12 @@ public:
     /// Draws the current frame now (the playtest driver's --render, and screenshots).
     void Draw();
     double MeasureFloor();
+    /// Draws a frame with nothing in it, a clear and no more: what drawing costs at the least.
+    void DrawEmpty();
+    /// Shows what was drawn.
+    void Present();
+    /// Waits until the rasteriser has finished what was asked of it, so that a timed frame holds all of its work.
+    void Finish();
     int LastDrawCalls() const { return _drawCalls; }
     size_t LastTriangles() const { return _triangles; }
 

@@ -133,6 +133,7 @@ struct Renderer::State {
     std::unordered_map<uint64_t, GpuTexture> textures;
     Target target;
     int drawCalls = 0;
+    size_t triangles = 0;
     uint64_t frames = 0;
 
     GpuMesh& MeshFor(const std::shared_ptr<const Engine::Mesh>& mesh);
@@ -156,6 +157,14 @@ Renderer::~Renderer() {
 
 int Renderer::DrawCalls() const {
     return _state->drawCalls;
+}
+
+size_t Renderer::Triangles() const {
+    return _state->triangles;
+}
+
+void Renderer::Finish() {
+    glFinish();
 }
 
 bool Renderer::Init(std::string& error) {
@@ -425,6 +434,7 @@ void Renderer::State::DrawBatch(const Engine::MeshBatch& batch) {
                             reinterpret_cast<void*>(size_t(sub.firstIndex) * sizeof(uint32_t)),
                             GLsizei(batch.instances.size()));
     ++drawCalls;
+    triangles += sub.indexCount / 3 * batch.instances.size();
 }
 
 void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
@@ -459,6 +469,7 @@ void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
         glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, GLsizei(blobs.size()));
         glDisable(GL_POLYGON_OFFSET_FILL);
         ++drawCalls;
+        triangles += 2 * blobs.size();
     }
 
     if (!frame.translucent.empty()) {
@@ -490,6 +501,7 @@ void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
                          batch.instances.data(), GL_STREAM_DRAW);
             glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, GLsizei(batch.instances.size()));
             ++drawCalls;
+            triangles += 2 * batch.instances.size();
         }
     }
 
@@ -505,6 +517,7 @@ void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
                          batch.vertices.data(), GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
             ++drawCalls;
+            triangles += batch.vertices.size() / 3;
         }
     }
 
@@ -533,6 +546,7 @@ void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
             glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STREAM_DRAW);
             glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
             ++drawCalls;
+            triangles += 2;
         }
     }
     glDepthMask(GL_TRUE);
@@ -610,6 +624,7 @@ void Renderer::State::Bloom(const Engine::RenderFrame& frame, glm::ivec2 size) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glActiveTexture(GL_TEXTURE0);
     drawCalls += 6;
+    triangles += 6; // one screen-covering triangle a pass
 }
 
 void Renderer::State::DrawUi(const Engine::UiDrawList& ui, glm::ivec2 size) {
@@ -669,6 +684,7 @@ void Renderer::State::DrawUi(const Engine::UiDrawList& ui, glm::ivec2 size) {
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
         ++drawCalls;
+        triangles += batch.indexCount / 3;
     }
     if (stencil) {
         glDisable(GL_STENCIL_TEST);
@@ -682,6 +698,7 @@ void Renderer::State::DrawUi(const Engine::UiDrawList& ui, glm::ivec2 size) {
 void Renderer::Draw(const Engine::RenderFrame& frame, const Engine::UiDrawList* ui, glm::ivec2 size) {
     State& s = *_state;
     s.drawCalls = 0;
+    s.triangles = 0;
     if (++s.frames % 120 == 0)
         s.Sweep();
     for (const auto& request : frame.portraits)

@@ -33,6 +33,10 @@ public:
 
     /// How many draw calls the last frame took.
     int DrawCalls() const;
+    /// How many triangles the last frame's draw calls asked for, the interface's and the screen passes' included.
+    size_t Triangles() const;
+    /// Waits until everything asked of the GL so far is drawn: a timed frame then holds the rasteriser's work.
+    void Finish();
     /// Milliseconds of a clear and one textured full-screen pass at this size: what every frame costs at least.
     double MeasureFloor(glm::ivec2 size);
 

@@ -58,6 +58,8 @@ public:
     /// Every command so far was ok and the game logged no error.
     bool AllOk() const;
     bool Booted() const { return _booted; }
+    /// The game it drives (the benchmarks time its frames).
+    Quillmoor::GameHost& Host() { return _host; }
 
 private:
     using Handler = std::function<Json(const Command&)>;

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -42,14 +44,72 @@ struct WalkState {
     uint8_t stencil = 0; // how many shape masks enclose it
 };
 
-/// The graphic whose shape clips this object's children, or null.
-Graphic* ShapeMaskOf(const SceneObject& object) {
-    auto* mask = object.GetComponent<Mask>();
-    return mask && mask->Enabled() ? mask->MaskGraphic() : nullptr;
+/// What a component is to the interface's walks, found once for each class. A failed dynamic cast compares class
+/// names all the way up the hierarchy, and the walks ask every object of the interface for its groups, masks and
+/// graphics several times a frame.
+enum PartKind : uint8_t { GroupPart = 1, MaskPart = 2, RectMaskPart = 4, RectPart = 8, GraphicPart = 16 };
+
+uint8_t KindOf(Component& component) {
+    static std::unordered_map<const std::type_info*, uint8_t> kinds;
+    const std::type_info* type = &typeid(component);
+    if (auto it = kinds.find(type); it != kinds.end())
+        return it->second;
+    uint8_t kind = 0;
+    if (dynamic_cast<CanvasGroup*>(&component))
+        kind |= GroupPart;
+    if (dynamic_cast<Mask*>(&component))
+        kind |= MaskPart;
+    if (dynamic_cast<RectMask*>(&component))
+        kind |= RectMaskPart;
+    if (dynamic_cast<RectTransform*>(&component))
+        kind |= RectPart;
+    if (dynamic_cast<Graphic*>(&component))
+        kind |= GraphicPart;
+    kinds.emplace(type, kind);
+    return kind;
 }
 
+/// An object's live components as the walks see them, in the object's order: the first mask, rect mask and
+/// rect transform, and every group and graphic.
+struct Parts {
+    explicit Parts(const SceneObject& object) : components(object.GetComponents<Component>()) {
+        for (Component* c : components) {
+            const uint8_t kind = KindOf(*c);
+            kinds |= kind;
+            if ((kind & MaskPart) && !mask)
+                mask = static_cast<Mask*>(c);
+            if ((kind & RectMaskPart) && !rectMask)
+                rectMask = static_cast<RectMask*>(c);
+            if ((kind & RectPart) && !rect)
+                rect = static_cast<RectTransform*>(c);
+        }
+    }
+    template <class F>
+    void ForEachGroup(F&& f) const {
+        if (kinds & GroupPart)
+            for (Component* c : components)
+                if (KindOf(*c) & GroupPart)
+                    f(static_cast<CanvasGroup*>(c));
+    }
+    template <class F>
+    void ForEachGraphic(F&& f) const {
+        if (kinds & GraphicPart)
+            for (Component* c : components)
+                if (KindOf(*c) & GraphicPart)
+                    f(static_cast<Graphic*>(c));
+    }
+    /// The graphic whose shape clips the object's children, or null.
+    Graphic* ShapeMask() const { return mask && mask->Enabled() ? mask->MaskGraphic() : nullptr; }
+
+    std::vector<Component*> components;
+    uint8_t kinds = 0;
+    Mask* mask = nullptr;
+    RectMask* rectMask = nullptr;
+    RectTransform* rect = nullptr;
+};
+
 struct NoLeave {
-    void operator()(SceneObject*, const WalkState&) const {}
+    void operator()(SceneObject*, const WalkState&, const Parts&) const {}
 };
 
 /// visit runs for an object before its children, leave after them, both with the object's own state.
@@ -57,9 +117,10 @@ template <class F, class G = NoLeave>
 void Walk(SceneObject* object, WalkState state, F& visit, G&& leave = {}) {
     if (!object->ActiveInHierarchy())
         return;
-    for (auto* group : object->GetComponents<CanvasGroup>()) {
+    const Parts parts(*object);
+    parts.ForEachGroup([&state](CanvasGroup* group) {
         if (!group->Enabled())
-            continue;
+            return;
         if (group->IgnoreParentGroups()) {
             state.alpha = group->Alpha();
             state.blocksRaycasts = group->BlocksRaycasts();
@@ -69,22 +130,21 @@ void Walk(SceneObject* object, WalkState state, F& visit, G&& leave = {}) {
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
             state.interactable = state.interactable && group->Interactable();
         }
-    }
-    const bool shapeMask = ShapeMaskOf(*object) != nullptr;
-    auto* rectMask = object->GetComponent<RectMask>();
-    if ((rectMask && rectMask->Enabled()) || shapeMask)
-        if (auto* rect = object->GetComponent<RectTransform>()) {
-            UiRect r = rect->ScreenRect();
+    });
+    const bool shapeMask = parts.ShapeMask() != nullptr;
+    if ((parts.rectMask && parts.rectMask->Enabled()) || shapeMask)
+        if (parts.rect) {
+            UiRect r = parts.rect->ScreenRect();
             state.clip = state.clipped ? state.clip.Intersect(r) : r;
             state.clipped = true;
         }
-    visit(object, state);
+    visit(object, state, parts);
     WalkState inside = state;
     if (shapeMask && inside.stencil < 255)
         ++inside.stencil;
     for (size_t i = 0; i < object->ChildCount(); ++i)
         Walk(object->Child(i), inside, visit, leave);
-    leave(object, state);
+    leave(object, state, parts);
 }
 
 bool OnScreen(const UiRect& rect, const WalkState& state, glm::vec2 screen) {
@@ -105,7 +165,7 @@ UiSystem::UiSystem(World& world, glm::vec2 screenSize) : _world(world), _screenS
     });
     _frameSystem = world.AddSystem(FramePhase::EndOfFrame, LayoutOrder, "interface layout and drawing", [this] {
         Layout();
-        Draw();
+        _drawListStale = true;
     });
 }
 
@@ -122,10 +182,11 @@ UiSystem* UiSystem::Current() {
 
 std::vector<UiSystem::Visible> UiSystem::Collect() const {
     std::vector<Visible> out;
-    auto visit = [&out](SceneObject* object, const WalkState& state) {
-        for (auto* graphic : object->GetComponents<Graphic>())
+    auto visit = [&out](SceneObject*, const WalkState& state, const Parts& parts) {
+        parts.ForEachGraphic([&](Graphic* graphic) {
             if (graphic->Enabled())
                 out.push_back({graphic, state.clipped, state.clip, state.alpha, state.blocksRaycasts});
+        });
     };
     for (Canvas* canvas : RootCanvases())
         Walk(&canvas->Owner(), WalkState{}, visit);
@@ -137,18 +198,26 @@ void UiSystem::Layout() {
         canvas->FitToScreen(_screenSize);
         LayoutTree(canvas->Owner());
         const float scale = canvas->ScaleFactor();
-        auto prepare = [scale](SceneObject* object, const WalkState& state) {
+        auto prepare = [scale](SceneObject*, const WalkState& state, const Parts& parts) {
             if (state.alpha <= 0)
                 return;
-            for (auto* graphic : object->GetComponents<Graphic>())
+            parts.ForEachGraphic([scale](Graphic* graphic) {
                 if (graphic->Enabled())
                     graphic->Prepare(scale);
+            });
         };
         Walk(&canvas->Owner(), WalkState{}, prepare);
     }
 }
 
+const UiDrawList& UiSystem::DrawList() {
+    if (_drawListStale)
+        Draw();
+    return _drawList;
+}
+
 void UiSystem::Draw() {
+    _drawListStale = false;
     _drawList.Clear();
     _drawList.screenSize = _screenSize;
     auto paint = [this](Graphic* graphic, const WalkState& state, UiStencil stencil) {
@@ -156,25 +225,24 @@ void UiSystem::Draw() {
         painter.SetStencil(stencil);
         graphic->Paint(painter);
     };
-    auto visit = [&paint](SceneObject* object, const WalkState& state) {
+    auto visit = [&paint](SceneObject*, const WalkState& state, const Parts& parts) {
         if (state.alpha <= 0)
             return;
-        Graphic* shape = state.stencil < 255 ? ShapeMaskOf(*object) : nullptr;
-        for (auto* graphic : object->GetComponents<Graphic>()) {
+        Graphic* shape = state.stencil < 255 ? parts.ShapeMask() : nullptr;
+        parts.ForEachGraphic([&](Graphic* graphic) {
             if (!graphic->Enabled())
-                continue;
+                return;
             if (graphic == shape)
-                paint(graphic, state,
-                      {state.stencil, UiStencilOp::Increment, object->GetComponent<Mask>()->ShowMaskGraphic()});
+                paint(graphic, state, {state.stencil, UiStencilOp::Increment, parts.mask->ShowMaskGraphic()});
             else
                 paint(graphic, state, {state.stencil, UiStencilOp::Keep, true});
-        }
+        });
     };
     // After its children a mask takes its shape off the stencil again, so that its siblings are not clipped.
-    auto leave = [&paint](SceneObject* object, const WalkState& state) {
+    auto leave = [&paint](SceneObject*, const WalkState& state, const Parts& parts) {
         if (state.alpha <= 0 || state.stencil == 255)
             return;
-        if (Graphic* shape = ShapeMaskOf(*object))
+        if (Graphic* shape = parts.ShapeMask())
             paint(shape, state, {uint8_t(state.stencil + 1), UiStencilOp::Decrement, false});
     };
     for (Canvas* canvas : RootCanvases())
@@ -199,10 +267,10 @@ SceneObject* UiSystem::Raycast(glm::vec2 screen) const {
 UiListing UiSystem::Listing() const {
     UiListing listing;
     const glm::vec2 screen = _screenSize;
-    auto visit = [&](SceneObject* object, const WalkState& state) {
+    auto visit = [&](SceneObject* object, const WalkState& state, const Parts& parts) {
         if (state.alpha <= 0)
             return;
-        auto* rect = object->GetComponent<RectTransform>();
+        auto* rect = parts.rect;
         if (!rect)
             return;
         const UiRect r = rect->ScreenRect();

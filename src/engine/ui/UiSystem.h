@@ -52,7 +52,9 @@ public:
     glm::vec2 ScreenSize() const { return _screenSize; }
     void SetScreenSize(glm::vec2 size) { _screenSize = size; }
     EventSystem& Events() { return _events; }
-    const UiDrawList& DrawList() const { return _drawList; }
+    /// What to draw of the interface as it stands at the end of the frame. It is filled when first asked for after
+    /// the frame's layout, so that a frame that is not drawn costs no painting.
+    const UiDrawList& DrawList();
 
     /// Fits canvases, places every rect transform and runs the layout groups and size fitters.
     void Layout();
@@ -79,6 +81,7 @@ private:
     glm::vec2 _screenSize;
     EventSystem _events{*this};
     UiDrawList _drawList;
+    bool _drawListStale = true; // laid out since the list was last filled
     World::SystemId _inputSystem = 0, _frameSystem = 0;
 };
 
