@@ -130,8 +130,10 @@ Json Driver::Monkey(const Command& c) {
         scenes.insert(scene);
         for (const auto& w : state["windows"])
             windows.insert(w.get<std::string>());
-        // A battle being played changes by itself; a loading screen goes by itself.
-        if (_host.Loading() || Playable()) {
+        // A battle being played changes by itself; a loading screen goes by itself. A paused level, or one with
+        // a window over it, is not being played.
+        const bool battle = Playable() && state["windows"].empty() && state["timeScale"].get<double>() > 0;
+        if (_host.Loading() || battle) {
             lastLook.clear();
             stillSince = done;
             continue;

@@ -15,11 +15,16 @@ mkdir -p "$out"
 opening() {
     local seed=$1 slot=$(( ($1 - 1) % 20 + 1 ))
     if [ "$slot" -le 12 ]; then
-        # In a level, from the save of a player arriving at it; every other one with money to build with, so
-        # that towers stand and levels are won as well as lost.
+        # In a level, from the save of a player arriving at it. The first two start on the level's result, won
+        # and lost; of the others every other one has money to build with and every other one little health, so
+        # that towers stand and levels are won and lost under the monkey's hands too.
         [ "$slot" -ge 2 ] && echo "set PlayerProgress @$saves/before_level_$slot.json"
         echo "level $slot"
-        [ $((seed % 2)) -eq 1 ] && echo "money 5000"
+        case $slot in
+        1) echo "play novice" ;;
+        2) echo "play idle" ;;
+        *) [ $((seed % 2)) -eq 1 ] && echo "money 5000" || echo "health 2" ;;
+        esac
         return
     fi
     case $slot in
