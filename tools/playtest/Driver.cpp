@@ -6,7 +6,6 @@
 #include "ui/windows/UIFactory.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/SceneObject.h"
@@ -22,12 +21,30 @@
 #include <sstream>
 #include <thread>
 
+#include <malloc.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define PLAYTEST_UNDER_ASAN 1
+#endif
+#endif
+
 namespace Playtest {
 
 size_t AllocationCount(); // counted by the driver's own operator new
 bool CountsAllocations();
 
 namespace {
+
+/// The bytes the allocator holds for the program now; the sanitizer keeps its own books in place of the C library's.
+size_t LiveBytes() {
+#ifdef PLAYTEST_UNDER_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 std::string Plain(const Json& value) {
     if (value.is_string())
@@ -165,6 +182,7 @@ Json Driver::State() {
                         window->ActiveSelf() && !window->IsBeingDestroyed())
                         state["windows"].push_back(window->Name());
     state["objects"] = world.ObjectCount();
+    state["liveBytes"] = LiveBytes();
     state["errors"] = Engine::Log::ErrorCount();
     state["warnings"] = Engine::Log::WarningCount();
     LevelState(state);
@@ -562,68 +580,6 @@ Json Driver::Fill(const Command& c) {
     Quillmoor::ProgressExtensions::CheatProgress(_host.Project().Resolve<Quillmoor::IPersistentProgressService>(),
                                                  _host.Store());
     return Ok();
-}
-
-Json Driver::Monkey(const Command& c) {
-    double seconds = 0;
-    if (c.args.size() != 1 || !ParseSeconds(c.args[0], seconds))
-        return Fail("usage: monkey SECONDS");
-    Engine::Random random(uint64_t(_options.host.seed) * 7919 + 17);
-    const int fps = std::max(1, _options.host.fps);
-    const long frames = long(std::llround(seconds * fps));
-    glm::vec2 size = _host.ScreenSize();
-    long taps = 0;
-    for (long done = 0; done < frames;) {
-        const int pick = random.Range(0, 100);
-        auto listing = _host.Ui().Listing();
-        glm::vec2 p{random.Range(0.0f, size.x), random.Range(0.0f, size.y)};
-        if (pick < 60 && !listing.controls.empty()) {
-            const auto& control = listing.controls[size_t(random.Range(0, int(listing.controls.size())))];
-            // Never confirm quitting the game.
-            if (control.path.find("Quit") != std::string::npos || control.path.find("Exit") != std::string::npos)
-                continue;
-            p = control.rect.Center();
-        }
-        if (pick < 80) {
-            PointerDown(p);
-            if (random.Range(0, 4) != 0) { // sometimes down and up within one frame
-                Step(1);
-                ++done;
-            }
-            PointerUp(p);
-            ++taps;
-        } else if (pick < 88) {
-            glm::vec2 q{random.Range(0.0f, size.x), random.Range(0.0f, size.y)};
-            PointerDown(p);
-            for (int i = 1; i <= 6; ++i) {
-                PointerMove(p + (q - p) * (float(i) / 6));
-                Step(1);
-                ++done;
-            }
-            PointerUp(q);
-        } else if (pick < 93) {
-            Engine::InputEvent e;
-            e.type = Engine::InputEvent::Type::Wheel;
-            e.position = p;
-            e.delta = {0, random.Range(-3.0f, 3.0f)};
-            _host.Inject(e);
-        } else if (pick < 97) {
-            Engine::InputEvent e;
-            e.type = Engine::InputEvent::Type::Text;
-            e.text = random.Range(0, 2) ? "Ann" : "Юля ";
-            _host.Inject(e);
-        } else {
-            Engine::InputEvent e;
-            e.type = Engine::InputEvent::Type::Back;
-            _host.Inject(e);
-        }
-        const int burst = random.Range(1, 20);
-        Step(burst);
-        done += burst;
-    }
-    Json answer = Ok();
-    answer["taps"] = taps;
-    return answer;
 }
 
 } // namespace Playtest
