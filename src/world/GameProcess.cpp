@@ -154,6 +154,9 @@ void GameProcess::WonGame() {
         // The routine below still gives the input back.
         Engine::Log::Error("{}: the input could not be blocked: {}", DebugName(), e.what());
     }
+    // A card or a window that had paused the game went with the others: the clock runs again, or the delays to
+    // the result window would never pass and the level would stand behind its blocker for ever.
+    Engine::Time::SetTimeScale(Stats::CurrentGameSpeed());
     StartCoroutine(Won(stars, firstTime));
 }
 

@@ -14,6 +14,10 @@
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/helpers/DataExtensions.h"
+#include "infrastructure/progress/AchievementProgress.h"
+#include "infrastructure/progress/PlayerProgress.h"
+#include "infrastructure/services/IAchievementsService.h"
+#include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/meta/briefing/LevelBriefing.h"
 #include "ui/windows/TutorialView.h"
@@ -314,6 +318,26 @@ Json Driver::Campaign(const Command& c) {
         Json a = ok ? Ok() : Fail(error);
         a["levels"] = levels;
         a["finished"] = finished;
+        // What the campaign met, for the account of the levels' content.
+        Json seen = Json::object();
+        seen["grades"] = _seen.grades;
+        seen["enemies"] = _seen.enemies;
+        seen["calls"] = _seen.calls;
+        seen["gusts"] = _seen.gusts;
+        if (_booted) {
+            Json tutorials = Json::array(), achievements = Json::array();
+            for (TutorialWindowID id :
+                 _host.Project().Resolve<IPersistentProgressService>().Progress().TutorialProgress.OpenTutorials())
+                if (id != TutorialWindowID::None)
+                    tutorials.push_back(int(id));
+            auto& service = _host.Project().Resolve<IAchievementsService>();
+            for (AchievementID id : AllValues<AchievementID>())
+                if (service.GetAchievementProgress(id).Completed())
+                    achievements.push_back(NameOf(id));
+            seen["tutorials"] = tutorials;
+            seen["achievements"] = achievements;
+        }
+        a["seen"] = seen;
         if (!stopped.empty())
             a["stopped"] = stopped;
         return a;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,8 +180,19 @@ private:
     /// Steps until the node holds that tower at that grade, three seconds at most.
     bool WaitForTower(Quillmoor::TowerNode& node, Quillmoor::TowerID tower, int grade);
 
+    /// What the bots met in the levels they played: every tower grade built, every enemy kind on the field, the
+    /// calls answered and the gusts of wind.
+    struct Seen {
+        std::set<std::string> grades, enemies;
+        int calls = 0, gusts = 0;
+        bool gusting = false;
+    };
+    /// One look at the field for the record of what was met.
+    void Observe();
+
     DriverOptions _options;
     Quillmoor::GameHost _host;
+    Seen _seen;
     bool _booted = false;
     bool _fillPending = false; // the developer's full progress, asked for before the game boots
     std::string _bootError;

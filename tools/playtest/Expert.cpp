@@ -16,7 +16,9 @@
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/level/TowerConstructor.h"
 #include "ui/level/abilities/AbilityButtonBase.h"
+#include "units/effects/StealthComponent.h"
 #include "units/enemies/EnemyUnit.h"
+#include "units/enemies/FakeUnit.h"
 #include "world/Gates.h"
 #include "world/Stats.h"
 #include "world/TowerNode.h"
@@ -116,7 +118,7 @@ bool Driver::ExpertLook(Expert::Field& field, Expert::Memory& memory) {
         n.free = !node->CurrentTowerEntity();
         n.tower = node->CurrentTowerID();
         n.grade = node->TowerGradeIndex();
-        n.usable = Shown(node->Owner()) && node->CanBeInteracted() && !node->Busy();
+        n.usable = Shown(node->Owner()) && node->CanBeInteracted() && !node->Busy() && memory.missed[n.index] < 2;
         auto topped = memory.topped.find(n.index);
         n.canRaise = topped == memory.topped.end() || topped->second != n.grade;
         field.nodes.push_back(n);
@@ -324,7 +326,8 @@ bool Driver::ExpertTowerAction(const Expert::Field& field, const Expert::Node& n
     // The lit tiles best first; should the tower take none of them, every tile of the road by its distance, so
     // that the action always ends on a tile that takes it.
     std::vector<Expert::Tile> order;
-    while (auto best = Expert::BestActionTile(lit)) {
+    while (auto best =
+               n.tower == TowerID::Moderator ? Expert::BestGuardTile(field, lit) : Expert::BestActionTile(lit)) {
         order.push_back(lit[*best]);
         lit.erase(lit.begin() + std::ptrdiff_t(*best));
     }
@@ -372,6 +375,11 @@ bool Driver::ExpertAbilities(const Expert::Field& field) {
             continue;
         if (steps <= 5)
             ++near;
+        // A portal only buys the guns time: a fake in its aura, which they cannot see, would walk the same road
+        // again and again.
+        if (auto* fake = dynamic_cast<FakeUnit*>(enemy))
+            if (fake->GetStealthComponent() && fake->GetStealthComponent()->IsActive())
+                continue;
         if (steps < leadSteps) {
             leadSteps = steps;
             lead = p;
@@ -429,6 +437,30 @@ bool Driver::ExpertAbilities(const Expert::Field& field) {
 }
 
 void Driver::LeaveToField() {
+    if (InputStateName() == "TowerActionState") {
+        // A road action that no tapped tile took is left by moving the view, as a player drags the field.
+        const glm::vec2 size = _host.ScreenSize();
+        const glm::vec2 from{size.x * 0.5f, size.y * 0.45f}, to = from + glm::vec2(size.x * 0.06f, 0);
+        PointerDown(from);
+        Step(1);
+        for (int i = 1; i <= 6; ++i) {
+            PointerMove(from + (to - from) * (float(i) / 6));
+            Step(1);
+        }
+        PointerUp(to);
+        StepSeconds(0.5);
+        return;
+    }
+    if (InputStateName() == "NodeActionsState") {
+        // A node's menu left open is closed by a tap on the field away from it, as a player taps the ground.
+        const glm::vec2 size = _host.ScreenSize();
+        for (const glm::vec2 share : {glm::vec2(0.06f, 0.5f), glm::vec2(0.94f, 0.5f), glm::vec2(0.5f, 0.2f)}) {
+            TapAt(size * share);
+            StepSeconds(0.5);
+            if (InputStateName() != "NodeActionsState")
+                return;
+        }
+    }
     if (auto settings = ShownControl([](const std::string& p) { return EndsWith(p, "/Settings"); }, true)) {
         TapAt(settings->rect.Center());
         StepSeconds(0.5);
@@ -454,6 +486,7 @@ bool Driver::AnswerCall() {
     }
     PointerUp(to);
     Step(1);
+    ++_seen.calls;
     return true;
 }
 
@@ -486,8 +519,12 @@ void Driver::ExpertTurn(Expert::Memory& memory) {
             }
         }
     const Expert::Move move = Expert::Choose(field);
-    if (move.kind == Expert::Move::Kind::Build && ExpertBuild(field, move))
-        return;
+    if (move.kind == Expert::Move::Kind::Build) {
+        if (ExpertBuild(field, move))
+            return;
+        if (Stats::Money() >= move.cost)
+            ++memory.missed[move.node]; // twice with the money at hand, and the node is left for the others
+    }
     if (move.kind == Expert::Move::Kind::Raise && ExpertRaise(field, move, memory))
         return;
     if (!memory.spedUp)

@@ -10,6 +10,12 @@ namespace Playtest::Expert {
 using namespace Quillmoor;
 
 namespace {
+const Family* Find(const Field& field, TowerID id) {
+    for (const Family& family : field.shop)
+        if (family.id == id)
+            return &family;
+    return nullptr;
+}
 constexpr float TileSize = 1.5f;                 // the map's grid, in world units
 constexpr float TouchDistance = 1.2f * TileSize; // two tiles closer than this share an edge
 constexpr float TotemReach = 3.5f;               // towers this close to a totem take its boost
@@ -69,6 +75,19 @@ float Reach(const Family& family, int grade) {
     return family.grades[size_t(grade)].range;
 }
 
+/// The built guns whose reach takes in this point.
+int GunsOver(const Field& field, glm::vec3 at) {
+    int guns = 0;
+    for (const Node& node : field.nodes) {
+        if (node.free || !DealsDamage(node.tower))
+            continue;
+        const Family* family = Find(field, node.tower);
+        if (family && glm::distance(node.position, at) <= Reach(*family, node.grade))
+            ++guns;
+    }
+    return guns;
+}
+
 /// What a tower of this family at this grade on this node is worth to the defence.
 float Worth(const Field& field, const Family& family, int grade, const Node& node) {
     if (grade < 0 || size_t(grade) >= family.grades.size())
@@ -88,11 +107,20 @@ float Worth(const Field& field, const Family& family, int grade, const Node& nod
     case TowerID::Donate:
         return 0; // money later is worth less than a defence now
     case TowerID::Moderator:
-        // Its guards hold enemies up where other towers shoot; two are enough.
-        if (node.free && CountBuilt(field, TowerID::Moderator) >= 2)
+        // Its guards hold enemies up where other towers shoot; two are enough, unless hidden enemies come, who
+        // are shot only where guards hold them.
+        if (node.free && CountBuilt(field, TowerID::Moderator) >= (field.hidden ? 4 : 2))
             return 0;
-        // Hidden enemies are shot only once a guard stops them: then the guards come before the guns.
-        return (field.hidden ? 2.0f : 0.6f) * Coverage(field, node.position, g.range);
+        // Hidden enemies are shot only once a guard stops them: then the first guards come before the guns. A
+        // higher grade of guard is no more help to the guns than before, so raising one stays a helper's worth.
+        // Guards hold enemies up for the guns, so the road that the guns cover counts the more the more guns it has.
+        {
+            float held = 0;
+            for (const Tile& tile : field.tiles)
+                if (glm::distance(tile.position, node.position) <= g.range)
+                    held += TileWeight(tile) * (0.5f + float(std::min(GunsOver(field, tile.position), 3)));
+            return (field.hidden && node.free ? 2.0f : 0.6f) * held / 1.5f;
+        }
     case TowerID::Firewall:
         // It burns the one stretch of road it is told to, not all the road around it: a helper to the guns, and
         // two of them are enough.
@@ -206,6 +234,19 @@ int PickTopGrade(const Family& family, const Field& field) {
     if (std::abs(answerA - answerB) > 0.01f)
         return answerA > answerB ? 3 : 4;
     return b.range > a.range ? 4 : 3;
+}
+
+std::optional<size_t> BestGuardTile(const Field& field, const std::vector<Tile>& lit) {
+    std::optional<size_t> best;
+    int bestGuns = -1;
+    for (size_t i = 0; i < lit.size(); ++i) {
+        const int guns = GunsOver(field, lit[i].position);
+        if (guns > bestGuns || (guns == bestGuns && lit[i].toGate > lit[*best].toGate)) {
+            best = i;
+            bestGuns = guns;
+        }
+    }
+    return best;
 }
 
 std::optional<size_t> BestActionTile(const std::vector<Tile>& lit) {

@@ -63,6 +63,7 @@ struct Memory {
     std::map<int, int> acted;  // node -> the grade whose road action or boost is set
     std::map<int, int> topped; // node -> the grade whose menu offered no upgrade
     std::map<int, int> tries;  // node -> failed attempts at its road action
+    std::map<int, int> missed; // node -> taps that opened no menu of its own (a tower in front catches them)
     size_t roads = 0;          // the tiles walked on at the last look: a change redoes the road actions
     int healthAtCall = -1;     // the health when the last wave was called
     bool spedUp = false;
@@ -93,6 +94,10 @@ int PickTopGrade(const Family& family, const Field& field);
 
 /// The tile for a road action among those lit: the most worth covering, nearest the gate on a tie.
 std::optional<size_t> BestActionTile(const std::vector<Tile>& lit);
+
+/// The point for a moderator's guards among the tiles lit: where the most guns reach, farthest from the gate on
+/// a tie, so that the enemies they let go still have road to be shot on.
+std::optional<size_t> BestGuardTile(const Field& field, const std::vector<Tile>& lit);
 
 const Family* FamilyOf(const Field& field, Quillmoor::TowerID id);
 

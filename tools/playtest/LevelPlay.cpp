@@ -19,6 +19,7 @@
 #include "ui/level/abilities/PortalAbilityButton.h"
 #include "units/HealthComponent.h"
 #include "units/defenders/DefenderUnit.h"
+#include "units/effects/UnitSpeedController.h"
 #include "units/enemies/EnemyUnit.h"
 #include "world/GameProcess.h"
 #include "world/Stats.h"
@@ -64,6 +65,27 @@ std::string UnitTypeName(const IStaticDataService& staticData, const BaseUnitSta
     return "unknown";
 }
 } // namespace
+
+void Driver::Observe() {
+    if (!InLevel() || _host.Loading())
+        return;
+    for (TowerNode* node : Nodes())
+        if (node && node->CurrentTowerEntity())
+            _seen.grades.insert(std::string(NameOf(node->CurrentTowerID())) + " " +
+                                std::to_string(node->TowerGradeIndex() + 1));
+    auto& staticData = _host.Project().Resolve<IStaticDataService>();
+    bool gust = false;
+    for (EnemyUnit* enemy : UnitCollector::AliveEnemies()) {
+        if (!enemy)
+            continue;
+        _seen.enemies.insert(UnitTypeName(staticData, enemy->BaseEnemyStaticData()));
+        if (const UnitSpeedController* speed = enemy->SpeedController(); speed && speed->SpeedBoostRatio() > 1.01f)
+            gust = true;
+    }
+    if (gust && !_seen.gusting)
+        ++_seen.gusts;
+    _seen.gusting = gust;
+}
 
 WaveSpawner* Driver::Spawner() {
     return _host.Project().Resolve<ISceneContextService>().GetObjectFromScene<WaveSpawner>();

@@ -194,6 +194,8 @@ Json Driver::PlayToResult(const std::string& strategy) {
             if (AnswerCall())
                 continue;
         }
+        if (_frames % uint64_t(fps) == 0)
+            Observe();
         if (expert && InLevel() && !_host.Loading())
             ExpertTurn(memory);
         else if (!expert && Playable()) {

@@ -153,6 +153,18 @@ TEST(Outcome, WinningAgainShowsNoMessageAndMarksNoChat) {
     EXPECT_EQ(f.windows.wonStars, 3);
 }
 
+TEST(Outcome, AWinWhileACardHasTheGamePausedStillReachesItsWindow) {
+    LevelFlow f;
+    f.Start(OneWave);
+    f.progress.Progress().LevelsProgress.UpdateLevelProgress(LevelID::Level_1, 1);
+    EventHub::GamePaused(); // a new enemy's card stands open as the last one falls
+    ASSERT_EQ(Engine::Time::TimeScale(), 0);
+    f.process->WavesFinished();
+    f.world.Run(3.5f + 0.1f);
+    EXPECT_EQ(f.windows.won, 1);
+    EXPECT_TRUE(f.globalInput.enabled);
+}
+
 TEST(Outcome, ALossStopsTheClockOpensItsWindowAndKeepsTheDopamine) {
     LevelFlow f;
     f.Start(OneWave);
