@@ -18,12 +18,15 @@
 #include "ui/level/ActiveHUDView.h"
 #include "ui/level/LevelUiComponents.h"
 #include "ui/level/NonInteractiveHUDView.h"
+#include "ui/level/TowerConstructor.h"
 #include "units/UnitComponents.h"
 #include "world/GameProcess.h"
 #include "world/Gates.h"
 #include "world/Stats.h"
 #include "world/SystemActions.h"
+#include "world/TowerNode.h"
 #include "world/WorldComponents.h"
+#include "world/collectors/TowerNodeCollector.h"
 #include "world/collectors/UnitCollector.h"
 #include "world/input/IGameInputStateMachine.h"
 #include "world/input/InputComponents.h"
@@ -152,4 +155,50 @@ TEST(LevelRun, ALevelIsLitAsItsPartOfTheDayAndTheDaysLookDiffer) {
         run.project.Resolve<SystemActions>().LoadMainMenu();
         run.Run(4);
     }
+}
+
+TEST(LevelRun, TheFirstLevelIsWonByFirstGradesBoughtOnItsNodesAsTheRatingAllows) {
+    // What the node menu's build and confirm do, with the shop's prices paid: the first tower of the shop on every
+    // free node the rating pays for, the first wave called at once, the rest on their timers.
+    LevelRun run;
+    run.project.Resolve<SystemActions>().LoadLevelByID(LevelID::Level_1);
+    run.Run(4);
+    ASSERT_EQ(run.SceneName(), "Level_1");
+    ASSERT_FALSE(TowerNodeCollector::TowerNodes().empty());
+    Engine::SceneObject* level = &TowerNodeCollector::TowerNodes().front()->Owner();
+    while (level->Parent())
+        level = level->Parent();
+    auto* constructor = level->GetComponentInChildren<TowerConstructor>(true);
+    auto* shop = level->GetComponentInChildren<Shop>(true);
+    ASSERT_NE(constructor, nullptr);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->TowersInShop().empty());
+
+    int built = 0;
+    bool called = false;
+    for (int second = 0; second < 20 * 60 && WaveSpawner::CurrentState() != WaveSpawner::WaveSpawnerState::End &&
+                         Stats::HealthPoints() > 0;
+         ++second) {
+        for (TowerNode* node : TowerNodeCollector::TowerNodes()) {
+            if (!node || node->CurrentTowerEntity() || !node->CanBeInteracted() || !node->Owner().ActiveInHierarchy())
+                continue;
+            constructor->SelectNode(*node, nullptr);
+            shop->SelectTowerToBuild(0);
+            if (!constructor->CanBuild())
+                break;
+            const int before = Stats::Money();
+            node->BuildTower();
+            EXPECT_EQ(Stats::Money(), before - int(constructor->CurrentGradeCost())) << "a tower is paid for";
+            ++built;
+        }
+        constructor->DeselectNode();
+        if (!called) {
+            EventHub::WaveTimeOver();
+            called = true;
+        }
+        run.Run(1);
+    }
+    EXPECT_EQ(WaveSpawner::CurrentState(), WaveSpawner::WaveSpawnerState::End) << "the last wave was beaten";
+    EXPECT_GT(Stats::HealthPoints(), 0);
+    EXPECT_GT(built, 1);
 }
