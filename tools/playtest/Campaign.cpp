@@ -15,9 +15,7 @@
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/helpers/DataExtensions.h"
 #include "infrastructure/progress/AchievementProgress.h"
-#include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/IAchievementsService.h"
-#include "infrastructure/services/IPersistentProgressService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/meta/briefing/LevelBriefing.h"
 #include "ui/windows/TutorialView.h"
@@ -166,6 +164,7 @@ bool Driver::MapTurn() {
         return true;
     }
     if (TutorialView* tutorial = ShownTutorial()) {
+        _seen.tutorials.insert(tutorial->Owner().Name());
         // Read to its end by its next button; one without it goes by its close button.
         if (!TapShown("Next", tutorial->Owner().Name()))
             if (Engine::Button* close = tutorial->CloseButton.Get())
@@ -324,17 +323,18 @@ Json Driver::Campaign(const Command& c) {
         seen["enemies"] = _seen.enemies;
         seen["calls"] = _seen.calls;
         seen["gusts"] = _seen.gusts;
+        seen["tutorials"] = _seen.tutorials;
         if (_booted) {
-            Json tutorials = Json::array(), achievements = Json::array();
-            for (TutorialWindowID id :
-                 _host.Project().Resolve<IPersistentProgressService>().Progress().TutorialProgress.OpenTutorials())
-                if (id != TutorialWindowID::None)
-                    tutorials.push_back(int(id));
+            // Each achievement as far as it got: "done" or its count against its target.
+            Json achievements = Json::object();
             auto& service = _host.Project().Resolve<IAchievementsService>();
-            for (AchievementID id : AllValues<AchievementID>())
-                if (service.GetAchievementProgress(id).Completed())
-                    achievements.push_back(NameOf(id));
-            seen["tutorials"] = tutorials;
+            for (AchievementID id : AllValues<AchievementID>()) {
+                const AchievementProgress& progress = service.GetAchievementProgress(id);
+                achievements[std::string(NameOf(id))] =
+                    progress.Completed()
+                        ? std::string("done")
+                        : std::to_string(progress.CurrentValue()) + "/" + std::to_string(progress.TargetValue());
+            }
             seen["achievements"] = achievements;
         }
         a["seen"] = seen;

@@ -181,9 +181,9 @@ private:
     bool WaitForTower(Quillmoor::TowerNode& node, Quillmoor::TowerID tower, int grade);
 
     /// What the bots met in the levels they played: every tower grade built, every enemy kind on the field, the
-    /// calls answered and the gusts of wind.
+    /// manuals read, the calls answered and the gusts of wind.
     struct Seen {
-        std::set<std::string> grades, enemies;
+        std::set<std::string> grades, enemies, tutorials;
         int calls = 0, gusts = 0;
         bool gusting = false;
     };

@@ -156,6 +156,7 @@ bool Driver::LeafTutorial() {
     if (!tutorial)
         return false;
     // A player reads a manual to its end by its next button; on the last page the same button closes it.
+    _seen.tutorials.insert(tutorial->Owner().Name());
     const std::string window = "/" + tutorial->Owner().Name() + "/";
     auto next = ShownControl([&](const std::string& p) { return Contains(p, window) && EndsWith(p, "/Next"); }, true);
     if (next)
