@@ -19,8 +19,8 @@ namespace Bench {
 class BusiestWave {
 public:
     /// The wave of Level_12 with the most enemies on the field at once (counted from 0): found by playing the
-    /// level with no tower built and counting the enemies alive twice a second. It holds fifteen at once.
-    static constexpr int WaveIndex = 13;
+    /// level with no tower built and counting the enemies alive twice a second: the last, with fifteen at once.
+    static constexpr int WaveIndex = 11;
     static constexpr int Fps = 60;
 
     explicit BusiestWave(Playtest::Driver& driver);
