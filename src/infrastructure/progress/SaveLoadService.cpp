@@ -24,6 +24,10 @@ void SaveLoadService::KeepAside(std::string_view key, const std::string& text, s
     Engine::Log::Warning("The saved \"{}\" could not be read ({}); it is kept as \"{}\"", key, why, aside);
 }
 
+namespace {
+constexpr int MaxSavedDepth = 64;
+} // namespace
+
 std::optional<Json> SaveLoadService::LoadText(std::string_view key) {
     if (!_store.HasKey(key))
         return std::nullopt;
@@ -32,10 +36,14 @@ std::optional<Json> SaveLoadService::LoadText(std::string_view key) {
         // The parser takes a NUL for the end of the text; a written text never holds one, so it is damage.
         if (text.find('\0') != std::string::npos)
             return std::nullopt;
-        Json json = Json::parse(text, nullptr, false);
+        // Nothing the game writes nests deeper than a few levels. Deeper values are left out as they are read: a
+        // tree thousands deep would be copied recursively whenever its object grows, and overflow the stack.
+        Json json =
+            Json::parse(text, [](int depth, Json::parse_event_t, Json&) { return depth <= MaxSavedDepth; }, false);
         if (json.is_discarded() || !json.is_object())
             return std::nullopt;
-        return json;
+        // Moved, not copied: copying a tree is recursive, and a damaged save may nest thousands deep.
+        return std::optional<Json>(std::move(json));
     };
     std::string text = _store.GetString(key);
     if (auto json = parse(text)) {
