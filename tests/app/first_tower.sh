@@ -113,7 +113,8 @@ while IFS= read -r line; do
         py=$((height - $(printf '%.0f' "$y")))
         crop "$work/before_$tap.png" "$px" "$py" "$work/want.png"
         seen=no
-        for _ in $(seq 40); do
+        give_up=$(($(date +%s) + 10))
+        while [ "$(date +%s)" -lt "$give_up" ]; do
             kill -0 "$player" 2>/dev/null || fail "the game stopped before '$line'"
             if import -window "$window" "$work/now.png" 2>/dev/null; then
                 crop "$work/now.png" "$px" "$py" "$work/got.png"
@@ -128,10 +129,11 @@ while IFS= read -r line; do
         done
         printf '%-16s at %4d,%-4d %s (%s pixels differ)\n' "$line" "$px" "$py" \
             "$([ $seen = yes ] && echo shown || echo 'not seen, clicked anyway')" "${differ:-?}"
+        # Pointer, press and release each get frames of their own, also when software rendering runs slowly.
         xdotool mousemove --window "$window" "$px" "$py"
-        sleep 0.1
+        sleep 0.2
         xdotool mousedown 1
-        sleep 0.1
+        sleep 0.3
         xdotool mouseup 1
         tap=$((tap + 1))
         ;;
