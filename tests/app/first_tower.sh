@@ -70,7 +70,8 @@ if [ ! -s "$work/display" ]; then
     cat "$work/xvfb.log"
     exit 0
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+display=$(head -n 1 "$work/display")
+export DISPLAY=":$display"
 
 # The game as ./run starts it, with a fresh save folder, no sound device and software rendering.
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
