@@ -259,6 +259,7 @@ Engine::Task<void> TowerNode::SpawnTower(Holding target, Engine::Ref<TowerEntity
         co_return;
     }
     _currentTowerEntity = built;
+    Engine::Log::Info("{}: a {} tower of grade {} stands", DebugName(), NameOf(target.towerID), target.gradeIndex + 1);
     _standing = target;
     _currentTowerConfig = target.config;
     _currentTowerID = target.towerID;

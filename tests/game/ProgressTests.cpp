@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
+#include "infrastructure/helpers/LocalizationHelper.h"
 #include "infrastructure/progress/SaveLoadService.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,7 @@ TEST(PlayerProgress, RecordRules) {
 
 TEST(PlayerProgress, DeveloperFillIsStoredAndLive) {
     Saves s;
+    LocalizationHelper::SetPlayerProgress(&s.progress.Progress().NarrativeProgress); // as start-up does
     ProgressExtensions::CheatProgress(s.progress, *s.store);
     auto& p = s.progress.Progress();
     EXPECT_EQ(p.LevelsProgress.GetAllEarnedStars(), 36);
@@ -240,6 +242,11 @@ TEST(PlayerProgress, DeveloperFillIsStoredAndLive) {
     EXPECT_EQ(p.BestiaryProgress.EnemyInBestiary().size(), 12u);
     EXPECT_TRUE(p.NarrativeProgress.LoginPassed());
     EXPECT_EQ(s.store->GetString("PlayerProgress"), p.ToJson().dump());
+    // The texts' player name follows the new profile; the old one is gone.
+    p.NarrativeProgress.SetPlayerName("Sam");
+    const std::string keys[] = {"playerName"};
+    EXPECT_EQ(LocalizationHelper::GetKeyValuePairByKey(keys), (Engine::TextVariables{{"playerName", "Sam"}}));
+    LocalizationHelper::SetPlayerProgress(nullptr);
 
     TechnicalSaver::SaveGraphicPrefs(*s.store, 30, 1);
     EXPECT_EQ(TechnicalSaver::LoadFPSPrefs(*s.store), 30);

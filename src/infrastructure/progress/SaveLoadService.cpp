@@ -1,6 +1,7 @@
 #include "infrastructure/progress/SaveLoadService.h"
 
 #include "engine/core/Log.h"
+#include "infrastructure/helpers/LocalizationHelper.h"
 
 namespace Quillmoor {
 
@@ -144,7 +145,10 @@ std::shared_ptr<PlayerProgress> ProgressExtensions::CheatProgress() {
 }
 
 void ProgressExtensions::CheatProgress(IPersistentProgressService& progressService, Engine::SettingsStore& store) {
-    progressService.SetProgress(CheatProgress());
+    // As with a reset: the texts' player name is read from the new profile, not from the one it replaces.
+    auto progress = CheatProgress();
+    LocalizationHelper::SetPlayerProgress(&progress->NarrativeProgress);
+    progressService.SetProgress(std::move(progress));
     SaveLoadService(progressService, store).SaveMainProgress();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/helpers/DataExtensions.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/progress/PlayerProgress.h"
 #include "infrastructure/services/EventHub.h"
@@ -28,6 +29,7 @@
 #include "ui/level/NonInteractiveHUDView.h"
 #include "ui/level/WaveTimers.h"
 #include "world/GameFieldVisual.h"
+#include "world/GameProcess.h"
 #include "world/SystemActions.h"
 #include "world/input/IGameInputStateMachine.h"
 #include "world/waves/EnemySpawnPoint.h"
@@ -307,6 +309,30 @@ void SlowDown::DecreaseGameSpeed() {
 
 void SlowDown::DefaultGameSpeed() {
     Engine::Time::SetTimeScale(1);
+}
+
+void WinLoseLevelTestButton::Describe(Engine::Fields<WinLoseLevelTestButton>& fields) {
+    fields("_win", &WinLoseLevelTestButton::_win);
+}
+
+void WinLoseLevelTestButton::Start() {
+    const auto processes = DataExtensions::GetAllObjectsOnlyInScene<GameProcess>();
+    if (!processes.empty())
+        _gameProcess = Engine::Ref<GameProcess>(processes.front());
+    if (auto* button = Owner().GetComponent<Engine::Button>())
+        button->OnClick.Add(this, &WinLoseLevelTestButton::Finish);
+}
+
+void WinLoseLevelTestButton::Finish() {
+    if (auto* button = Owner().GetComponent<Engine::Button>())
+        button->SetInteractable(false);
+    GameProcess* process = _gameProcess.Get();
+    if (!process)
+        return;
+    if (_win)
+        process->WonGame();
+    else
+        process->LostGame();
 }
 
 void FPSCounter::Update() {

@@ -27,6 +27,7 @@ class Text;
 namespace Quillmoor {
 
 class AbilityContainerView;
+class GameProcess;
 class WaveTimersContainerView;
 class IPersistentProgressService;
 class IStaticDataService;
@@ -153,6 +154,22 @@ protected:
 private:
     void Toggle();
     bool _speedDown = false;
+};
+
+/// Ends the level at a click, won when `_win` is set and lost otherwise, and takes no second click.
+class WinLoseLevelTestButton : public Engine::Component {
+public:
+    static void Describe(Engine::Fields<WinLoseLevelTestButton>& fields);
+    /// What a click does, as a scene's data sets it: win (the default) or lose.
+    void SetWin(bool win) { _win = win; }
+
+protected:
+    void Start() override;
+
+private:
+    void Finish();
+    bool _win = true;
+    Engine::Ref<GameProcess> _gameProcess;
 };
 
 class FPSCounter : public Engine::Component {

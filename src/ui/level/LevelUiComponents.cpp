@@ -62,6 +62,7 @@ void RegisterLevelUiComponents() {
     registry.Register<DisconnectAbilityButton>("DisconnectAbilityButton");
     registry.Register<PortalAbilityButton>("PortalAbilityButton");
     registry.Register<SlowDown>("SlowDown");
+    registry.Register<WinLoseLevelTestButton>("WinLoseLevelTestButton");
     registry.Register<FPSCounter>("FPSCounter");
     registry.Register<NonInteractiveHUDView>("NonInteractiveHUDView");
     registry.Register<PlayerStatsContainer>("PlayerStatsContainer");

@@ -1,9 +1,14 @@
 // The player's stats in a level, the win and the loss with what they write, and the pause and speed that the
 // system actions keep.
 
+#include "engine/ui/Controls.h"
 #include "game/world/LevelFixture.h"
+#include "ui/level/ActiveHUDView.h"
+#include "ui/level/NonInteractiveHUDView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Quillmoor;
 
@@ -163,6 +168,25 @@ TEST(Outcome, AWinWhileACardHasTheGamePausedStillReachesItsWindow) {
     f.world.Run(3.5f + 0.1f);
     EXPECT_EQ(f.windows.won, 1);
     EXPECT_TRUE(f.globalInput.enabled);
+}
+
+TEST(Outcome, TheTestButtonWinsOrLosesTheLevelOnceAtItsClick) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        LevelFlow f;
+        f.Start(OneWave);
+        f.progress.Progress().LevelsProgress.UpdateLevelProgress(LevelID::Level_1, 1);
+        auto* object = f.world.CreateObject("WinLose");
+        auto* button = object->AddComponent<Engine::Button>();
+        auto* test = object->AddComponent<WinLoseLevelTestButton>();
+        test->SetWin(win);
+        f.world.Frames(1);
+        button->OnClick();
+        EXPECT_FALSE(button->Interactable());
+        f.world.Run(3.5f + 0.1f);
+        EXPECT_EQ(f.windows.won, win ? 1 : 0);
+        EXPECT_EQ(std::count(f.windows.opened.begin(), f.windows.opened.end(), WindowID::LevelLost), win ? 0 : 1);
+    }
 }
 
 TEST(Outcome, ALossStopsTheClockOpensItsWindowAndKeepsTheDopamine) {
