@@ -244,6 +244,8 @@ QUILLMOOR_ENUM_NAMES(EnemyType, {EnemyType::Spidey, "Spidey"}, {EnemyType::Teddy
                      {EnemyType::VirusMinion, "VirusMinion"}, {EnemyType::Cheesy, "Cheesy"},
                      {EnemyType::Troll, "Troll"}, {EnemyType::Hacker, "Hacker"}, {EnemyType::Ex1, "Ex1"},
                      {EnemyType::Ex2, "Ex2"}, {EnemyType::Ex3, "Ex3"})
+QUILLMOOR_ENUM_NAMES(DamageType, {DamageType::Physical, "Physical"}, {DamageType::Fire, "Fire"},
+                     {DamageType::Lightning, "Lightning"}, {DamageType::Laser, "Laser"})
 QUILLMOOR_ENUM_NAMES(NodeAction, {NodeAction::Build, "Build"}, {NodeAction::Upgrade, "Upgrade"},
                      {NodeAction::Sell, "Sell"}, {NodeAction::Replace, "Replace"},
                      {NodeAction::TowerAction, "TowerAction"})

@@ -8,6 +8,7 @@
 #include "infrastructure/services/ISoundService.h"
 #include "infrastructure/services/ITutorialService.h"
 #include "infrastructure/services/IUIFactory.h"
+#include "infrastructure/states/GuardedStep.h"
 #include "world/waves/WaveSpawner.h"
 
 namespace Quillmoor {
@@ -19,44 +20,31 @@ GameLoopState::GameLoopState(IGameStateMachine& stateMachine, IUIFactory& uiFact
       _soundService(soundService), _randomEventsService(randomEventsService), _sceneContextService(sceneContextService),
       _assetProvider(assetProvider) {}
 
-namespace {
-// One step of entering or leaving the level; a broken one is logged and the others still run, so that a level
-// is never left half torn down and the next state is always reached.
-template <class F>
-void Step(const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("{} failed: {}", what, e.what());
-    }
-}
-} // namespace
-
 void GameLoopState::Enter() {
-    Step("the level-start tutorial", [&] { _tutorialService.CheckLevelStartTutorial(); });
-    Step("the event tutorial", [&] { _tutorialService.CheckEventTutorial(); });
-    Step("listing the units", [&] {
+    GuardedStep("the level-start tutorial", [&] { _tutorialService.CheckLevelStartTutorial(); });
+    GuardedStep("the event tutorial", [&] { _tutorialService.CheckEventTutorial(); });
+    GuardedStep("listing the units", [&] {
         auto* spawner = _sceneContextService.GetObjectFromScene<WaveSpawner>();
         _unitCollector.Init(spawner ? spawner->EnemiesContainer() : nullptr);
     });
-    Step("listing the tower nodes", [&] { _towerNodeCollector.Init(); });
-    Step("the random events", [&] { _randomEventsService.CheckRandomEvents(); });
-    Step("listing the towers", [&] { _towerCollector.Init(); });
+    GuardedStep("listing the tower nodes", [&] { _towerNodeCollector.Init(); });
+    GuardedStep("the random events", [&] { _randomEventsService.CheckRandomEvents(); });
+    GuardedStep("listing the towers", [&] { _towerCollector.Init(); });
 }
 
 void GameLoopState::Exit() {
-    Step("stopping the waves", [&] {
+    GuardedStep("stopping the waves", [&] {
         if (auto* spawner = _sceneContextService.GetObjectFromScene<WaveSpawner>())
             spawner->StopAll();
     });
-    Step("clearing the windows", [&] { _uiFactory.ClearUIRoot(); });
-    Step("cleaning up the tutorials", [&] { _tutorialService.Cleanup(); });
-    Step("restoring the sound settings", [&] { _soundService.LoadSoundSettings(); });
-    Step("removing the units", [&] { _unitCollector.Cleanup(); });
-    Step("cleaning up the random events", [&] { _randomEventsService.CleanUp(); });
-    Step("emptying the tower list", [&] { _towerCollector.Cleanup(); });
-    Step("emptying the tower-node list", [&] { _towerNodeCollector.CleanUp(); });
-    Step("releasing the level's assets", [&] { _assetProvider.LevelContextAssetsCleanup(); });
+    GuardedStep("clearing the windows", [&] { _uiFactory.ClearUIRoot(); });
+    GuardedStep("cleaning up the tutorials", [&] { _tutorialService.Cleanup(); });
+    GuardedStep("restoring the sound settings", [&] { _soundService.LoadSoundSettings(); });
+    GuardedStep("removing the units", [&] { _unitCollector.Cleanup(); });
+    GuardedStep("cleaning up the random events", [&] { _randomEventsService.CleanUp(); });
+    GuardedStep("emptying the tower list", [&] { _towerCollector.Cleanup(); });
+    GuardedStep("emptying the tower-node list", [&] { _towerNodeCollector.CleanUp(); });
+    GuardedStep("releasing the level's assets", [&] { _assetProvider.LevelContextAssetsCleanup(); });
 }
 
 } // namespace Quillmoor

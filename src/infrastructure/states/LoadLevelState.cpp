@@ -12,6 +12,7 @@
 #include "infrastructure/services/ITalentService.h"
 #include "infrastructure/services/IUIFactory.h"
 #include "infrastructure/states/GameLoopState.h"
+#include "infrastructure/states/GuardedStep.h"
 #include "world/FlowLinks.h"
 #include "world/GameFieldVisual.h"
 #include "world/GameProcess.h"
@@ -50,32 +51,19 @@ Engine::Task<void> LoadLevelState::Preload(LevelID id) {
     co_await _staticDataService.PreloadEnemiesOnLevel(id);
 }
 
-namespace {
-// One step of the set-up; a broken one is logged and the level goes on to the game loop, so that the
-// loading screen never leaves a level half made and the player stuck behind it.
-template <class F>
-void Step(const char* what, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("setting up the level's {} failed: {}", what, e.what());
-    }
-}
-} // namespace
-
 void LoadLevelState::OnLoaded() {
-    Step("windows", [&] { _uiFactory.ClearUIRoot(); });
-    Step("scene context", [&] { _sceneContext.InitializeSceneContext(); });
+    GuardedStep("setting up the level's windows", [&] { _uiFactory.ClearUIRoot(); });
+    GuardedStep("setting up the level's scene context", [&] { _sceneContext.InitializeSceneContext(); });
     // The record of the scene that has loaded: a scene that is no level has none.
     _levelStaticData = _staticDataService.GetLevelData(_sceneName);
 
-    Step("game process", [&] {
+    GuardedStep("setting up the level's game process", [&] {
         if (auto* process = _sceneContext.GetObjectFromScene<GameProcess>())
             process->Init();
     });
-    Step("active display", [&] { FlowLinks::InitActiveHUD(_sceneContext); });
-    Step("passive display", [&] { FlowLinks::InitNonInteractiveHUD(_sceneContext); });
-    Step("wave spawner", [&] {
+    GuardedStep("setting up the level's active display", [&] { FlowLinks::InitActiveHUD(_sceneContext); });
+    GuardedStep("setting up the level's passive display", [&] { FlowLinks::InitNonInteractiveHUD(_sceneContext); });
+    GuardedStep("setting up the level's wave spawner", [&] {
         auto* spawner = _sceneContext.GetObjectFromScene<WaveSpawner>();
         if (!spawner)
             return;
@@ -87,15 +75,15 @@ void LoadLevelState::OnLoaded() {
                 points.push_back(spawnPoint);
         spawner->Init(std::move(points));
     });
-    Step("tower constructor", [&] { FlowLinks::InitTowerConstructor(_sceneContext); });
-    Step("shop", [&] { FlowLinks::InitShop(_sceneContext); });
-    Step("node menu", [&] { FlowLinks::InitNodeActions(_sceneContext); });
-    Step("field", [&] {
+    GuardedStep("setting up the level's tower constructor", [&] { FlowLinks::InitTowerConstructor(_sceneContext); });
+    GuardedStep("setting up the level's shop", [&] { FlowLinks::InitShop(_sceneContext); });
+    GuardedStep("setting up the level's node menu", [&] { FlowLinks::InitNodeActions(_sceneContext); });
+    GuardedStep("setting up the level's field", [&] {
         if (auto* field = _sceneContext.GetObjectFromScene<GameFieldVisual>())
             field->Init();
     });
-    Step("talents", [&] { _talentService.LoadTalents(); });
-    Step("music", [&] {
+    GuardedStep("setting up the level's talents", [&] { _talentService.LoadTalents(); });
+    GuardedStep("setting up the level's music", [&] {
         _soundService.PlayBeforeBattleMusic();
         _soundService.SetMainGameMusic(int(_staticDataService.CurrentSceneID()));
     });

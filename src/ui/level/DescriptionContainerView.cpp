@@ -17,14 +17,6 @@ namespace Quillmoor {
 
 namespace {
 
-template <class E>
-std::string UpperName(E value) {
-    for (const auto& [member, name] : EnumNames<E>::Values)
-        if (member == value)
-            return UpperCase(name);
-    return std::to_string(int(value));
-}
-
 void Write(Engine::Text* text, const std::string& value) {
     if (text)
         text->SetText(value);
@@ -124,8 +116,8 @@ std::string DescriptionContainerView::GradeLabel(int gradeIndex) {
 
 DescriptionTexts DescriptionContainerView::LocalizedTexts(TowerID towerID, int gradeIndex, NodeAction action) const {
     LocalizationService& texts = *_localizationService;
-    const std::string actionName = UpperName(action);
-    const std::string towerName = UpperName(towerID);
+    const std::string actionName = UpperNameOf(action);
+    const std::string towerName = UpperNameOf(towerID);
 
     DescriptionTexts result;
     result.title = texts("LEVEL/" + actionName);

@@ -33,21 +33,6 @@ std::shared_ptr<EnemyStaticData> EnemyRecord(IStaticDataService* staticData, Ene
                       : nullptr;
 }
 
-// Upper-cased member names, as the text keys spell them.
-std::string_view DamageTypeKey(DamageType type) {
-    switch (type) {
-    case DamageType::Physical:
-        return "PHYSICAL";
-    case DamageType::Fire:
-        return "FIRE";
-    case DamageType::Lightning:
-        return "LIGHTNING";
-    case DamageType::Laser:
-        return "LASER";
-    }
-    return "PHYSICAL";
-}
-
 std::string_view ResistanceKey(EResistanceType type) {
     switch (type) {
     case EResistanceType::None:
@@ -389,7 +374,7 @@ void StatsContainerView::LoadEnemyInfo(EnemyType type) {
             image->SetSprite(icon->GetSprite());
     image->Owner().SetActive(true);
     if (auto* popUp = _damageTypePopUp.Get())
-        popUp->SetText(LocalizationConst::BESTIARY, std::string(DamageTypeKey(dealer->DamageType())) + " DAMAGE");
+        popUp->SetText(LocalizationConst::BESTIARY, UpperNameOf(dealer->DamageType()) + " DAMAGE");
 }
 
 } // namespace Quillmoor

@@ -19,22 +19,7 @@
 
 namespace Quillmoor {
 
-namespace {
-
-std::string UpperName(DamageType value) {
-    switch (value) {
-    case DamageType::Fire:
-        return "FIRE";
-    case DamageType::Lightning:
-        return "LIGHTNING";
-    case DamageType::Laser:
-        return "LASER";
-    default:
-        return "PHYSICAL";
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 void GradeDescriptionContainerView::Init(LocalizationService& localizationService,
                                          IStaticDataService& staticDataService) {
@@ -148,7 +133,7 @@ void GradeDescriptionContainerView::LoadTowerDescription(TowerID towerID, int gr
             icon->SetSprite(_damageTypeSprites[size_t(*damage)]);
     }
     if (auto* popUp = _damageTypePopUp.Get(); popUp && shown)
-        popUp->SetText(texts("BESTIARY/" + UpperName(*damage) + " DAMAGE"));
+        popUp->SetText(texts("BESTIARY/" + UpperNameOf(*damage) + " DAMAGE"));
 }
 
 } // namespace Quillmoor
