@@ -12,6 +12,7 @@
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/helpers/DataExtensions.h"
+#include "infrastructure/helpers/TowerDamage.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/level/TowerConstructor.h"
@@ -39,21 +40,6 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-/// The damage a grade's card names, for the families that deal one.
-std::optional<DamageType> DamageOf(const PrefabStaticData* data) {
-    if (auto* d = dynamic_cast<const TrasholdStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const SpamControlStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const SpamBeamControlStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const ChameleonBaseStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const FirewallStaticData*>(data))
-        return d->DamageType();
-    return std::nullopt;
-}
-
 std::vector<Expert::Grade> GradesOf(const TowerStaticData& tower) {
     std::vector<Expert::Grade> grades;
     for (const GradeStaticData& grade : tower.GradesStaticData()) {
@@ -62,7 +48,11 @@ std::vector<Expert::Grade> GradesOf(const TowerStaticData& tower) {
         const PrefabStaticData* data = grade.PrefabStaticData().get();
         if (auto* ranged = dynamic_cast<const IRangeUser*>(data))
             g.range = ranged->Range();
-        g.damage = DamageOf(data);
+        g.damage = DamageTypeOf(data);
+        if (auto* totem = dynamic_cast<const TotemStaticData*>(data))
+            g.boost = totem->BoostPercent() / 100.0f;
+        if (auto* donut = dynamic_cast<const DonutStaticData*>(data))
+            g.income = float(donut->FarmAmount()) * donut->FarmSpeed();
         grades.push_back(g);
     }
     return grades;
@@ -160,6 +150,16 @@ bool Driver::ExpertLook(Expert::Field& field, Expert::Memory& memory) {
     for (const auto& [type, sum] : total)
         if (sum > 0)
             field.factors[type] = float(taken[type] / sum);
+
+    if (WaveSpawner* spawner = Spawner(); spawner && spawner->SpawnerData()) {
+        field.wave = spawner->WaveNumber();
+        field.waves = int(spawner->SpawnerData()->Waves().size());
+    }
+    // What the player has built before, in this level or an earlier one.
+    for (const Expert::Family& family : field.shop)
+        for (size_t grade = 0; grade < family.grades.size(); ++grade)
+            if (_seen.grades.count(std::string(NameOf(family.id)) + " " + std::to_string(grade + 1)))
+                field.builtBefore.insert({family.id, int(grade)});
 
     field.money = Stats::Money();
     if (auto level = staticData.GetLevelData(std::string(NameOf(staticData.CurrentSceneID()))))
@@ -518,12 +518,30 @@ void Driver::ExpertTurn(Expert::Memory& memory) {
                 return;
             }
         }
+    // A build that fails twice with the money at hand leaves the node to the others.
+    auto build = [&](const Expert::Move& m) {
+        if (ExpertBuild(field, m))
+            return true;
+        if (Stats::Money() >= m.cost)
+            ++memory.missed[m.node];
+        return false;
+    };
+    // The donut and the helpers first, while they are wanted: each is one tower a level.
+    if (const Expert::Move farm = Expert::Farm(field);
+        farm.kind == Expert::Move::Kind::Build && farm.cost <= field.money && build(farm))
+        return;
+    if (const Expert::Move support = Expert::Support(field);
+        support.kind == Expert::Move::Kind::Build && support.cost <= field.money && build(support))
+        return;
     const Expert::Move move = Expert::Choose(field);
-    if (move.kind == Expert::Move::Kind::Build) {
-        if (ExpertBuild(field, move))
-            return;
-        if (Stats::Money() >= move.cost)
-            ++memory.missed[move.node]; // twice with the money at hand, and the node is left for the others
+    if (move.kind == Expert::Move::Kind::Build && build(move))
+        return;
+    if (move.kind == Expert::Move::Kind::None) {
+        // Nothing better is on offer now: the donut is raised while it still pays back, the helpers late on.
+        for (const Expert::Move& spare : {Expert::Farm(field), Expert::RaiseHelper(field)})
+            if (spare.kind == Expert::Move::Kind::Raise && spare.cost <= field.money &&
+                ExpertRaise(field, spare, memory))
+                return;
     }
     if (move.kind == Expert::Move::Kind::Raise && ExpertRaise(field, move, memory))
         return;
