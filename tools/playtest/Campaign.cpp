@@ -226,7 +226,7 @@ bool Driver::FillLoadout(int level) {
     auto untried = [&](TowerID tower) {
         auto data = staticData.GetTowerData(tower);
         for (size_t grade = 0; data && grade < data->GradesStaticData().size(); ++grade)
-            if (!_seen.grades.count(std::string(NameOf(tower)) + " " + std::to_string(grade + 1)))
+            if (!_seen.built.count(std::string(NameOf(tower)) + " " + std::to_string(grade + 1)))
                 return true;
         return false;
     };
@@ -242,7 +242,7 @@ bool Driver::FillLoadout(int level) {
     auto builtGrades = [&](TowerID tower) {
         int built = 0;
         for (int grade = 1; grade <= 5; ++grade)
-            built += int(_seen.grades.count(std::string(NameOf(tower)) + " " + std::to_string(grade)));
+            built += int(_seen.built.count(std::string(NameOf(tower)) + " " + std::to_string(grade)));
         return built;
     };
     std::vector<TowerID> helpers;
@@ -368,6 +368,7 @@ Json Driver::Campaign(const Command& c) {
         // What the campaign met, for the account of the levels' content.
         Json seen = Json::object();
         seen["grades"] = _seen.grades;
+        seen["built"] = _seen.built;
         seen["enemies"] = _seen.enemies;
         seen["calls"] = _seen.calls;
         seen["gusts"] = _seen.gusts;

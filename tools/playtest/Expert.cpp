@@ -158,7 +158,7 @@ bool Driver::ExpertLook(Expert::Field& field, Expert::Memory& memory) {
     // What the player has built before, in this level or an earlier one.
     for (const Expert::Family& family : field.shop)
         for (size_t grade = 0; grade < family.grades.size(); ++grade)
-            if (_seen.grades.count(std::string(NameOf(family.id)) + " " + std::to_string(grade + 1)))
+            if (_seen.built.count(std::string(NameOf(family.id)) + " " + std::to_string(grade + 1)))
                 field.builtBefore.insert({family.id, int(grade)});
 
     field.money = Stats::Money();
@@ -234,7 +234,10 @@ bool Driver::ExpertBuild(const Expert::Field& field, const Expert::Move& move) {
             CloseMenu(*kept);
         return false;
     }
-    return kept && WaitForTower(*kept, family->id, 0);
+    if (!kept || !WaitForTower(*kept, family->id, 0))
+        return false;
+    _seen.built.insert(std::string(NameOf(family->id)) + " 1");
+    return true;
 }
 
 bool Driver::ExpertRaise(const Expert::Field& field, const Expert::Move& move, Expert::Memory& memory) {
@@ -277,7 +280,10 @@ bool Driver::ExpertRaise(const Expert::Field& field, const Expert::Move& move, E
         if (!TapConfirmOf(path))
             return giveUp(false);
     }
-    return kept && WaitForTower(*kept, tower, target);
+    if (!kept || !WaitForTower(*kept, tower, target))
+        return false;
+    _seen.built.insert(std::string(NameOf(tower)) + " " + std::to_string(target + 1));
+    return true;
 }
 
 bool Driver::ExpertTowerAction(const Expert::Field& field, const Expert::Node& n, Expert::Memory& memory) {
@@ -526,23 +532,30 @@ void Driver::ExpertTurn(Expert::Memory& memory) {
             ++memory.missed[m.node];
         return false;
     };
-    // The donut and the helpers first, while they are wanted: each is one tower a level.
+    // The donut and the helpers first, while they are wanted: each is one tower a level, and the donut is raised
+    // while its rating still pays back.
     if (const Expert::Move farm = Expert::Farm(field);
-        farm.kind == Expert::Move::Kind::Build && farm.cost <= field.money && build(farm))
+        farm.kind != Expert::Move::Kind::None && farm.cost <= field.money &&
+        (farm.kind == Expert::Move::Kind::Build ? build(farm) : ExpertRaise(field, farm, memory)))
         return;
     if (const Expert::Move support = Expert::Support(field);
         support.kind == Expert::Move::Kind::Build && support.cost <= field.money && build(support))
         return;
+    // In the last third of the level the defence stands: the helpers and the grades not yet tried come first.
+    if (field.waves > 0 && field.wave * 3 >= field.waves * 2)
+        if (const Expert::Move helper = Expert::RaiseHelper(field); helper.kind == Expert::Move::Kind::Raise &&
+                                                                    helper.cost <= field.money &&
+                                                                    ExpertRaise(field, helper, memory))
+            return;
     const Expert::Move move = Expert::Choose(field);
     if (move.kind == Expert::Move::Kind::Build && build(move))
         return;
-    if (move.kind == Expert::Move::Kind::None) {
-        // Nothing better is on offer now: the donut is raised while it still pays back, the helpers late on.
-        for (const Expert::Move& spare : {Expert::Farm(field), Expert::RaiseHelper(field)})
-            if (spare.kind == Expert::Move::Kind::Raise && spare.cost <= field.money &&
-                ExpertRaise(field, spare, memory))
-                return;
-    }
+    if (move.kind == Expert::Move::Kind::None)
+        // Nothing better is on offer now: the helpers are raised in the second half of the level.
+        if (const Expert::Move helper = Expert::RaiseHelper(field); helper.kind == Expert::Move::Kind::Raise &&
+                                                                    helper.cost <= field.money &&
+                                                                    ExpertRaise(field, helper, memory))
+            return;
     if (move.kind == Expert::Move::Kind::Raise && ExpertRaise(field, move, memory))
         return;
     if (!memory.spedUp)

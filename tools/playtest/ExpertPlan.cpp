@@ -268,13 +268,13 @@ Move Farm(const Field& field) {
     const Family* donut = Find(field, TowerID::Donate);
     if (!donut || donut->grades.empty() || donut->buildSlot < 0 || field.waves <= 0)
         return {};
-    // Early is when two thirds of the waves are still to come; a raise pays back only in the first half.
+    // Early is when two thirds of the waves are still to come; a raise pays back only in the first two thirds.
     const bool early = field.wave * 3 <= field.waves;
     for (const Node& node : field.nodes) {
         if (node.free || node.tower != TowerID::Donate)
             continue;
         const int next = node.grade + 1;
-        if (!node.usable || !node.canRaise || field.wave * 2 > field.waves || next > field.gradeLimit ||
+        if (!node.usable || !node.canRaise || field.wave * 3 > field.waves * 2 || next > field.gradeLimit ||
             size_t(next) >= donut->grades.size())
             return {};
         return {Move::Kind::Raise, node.index, -1, donut->grades[size_t(next)].cost};
@@ -313,19 +313,39 @@ Move Support(const Field& field) {
 }
 
 Move RaiseHelper(const Field& field) {
-    // Late in the level, with the defence bought, the money left raises the totem and the wheel.
-    if (field.waves <= 0 || field.wave * 3 < field.waves * 2)
+    // In the second half of the level, with the defence bought, the money left raises the totem and the wheel,
+    // then a tower to a grade not built before.
+    if (field.waves <= 0 || field.wave * 2 < field.waves)
         return {};
-    for (const Node& node : field.nodes) {
-        if (node.free || !node.usable || !node.canRaise ||
-            (node.tower != TowerID::Totem && node.tower != TowerID::Fortuna))
-            continue;
+    auto raise = [&](const Node& node) -> Move {
         const Family* family = Find(field, node.tower);
         const int next = node.grade + 1;
-        if (family && next <= field.gradeLimit && size_t(next) < family->grades.size())
-            return {Move::Kind::Raise, node.index, -1, family->grades[size_t(next)].cost};
+        if (node.free || !node.usable || !node.canRaise || !family || next > field.gradeLimit ||
+            size_t(next) >= family->grades.size() || node.grade >= 3)
+            return {};
+        return {Move::Kind::Raise, node.index, -1, family->grades[size_t(next)].cost};
+    };
+    for (const Node& node : field.nodes)
+        if (node.tower == TowerID::Totem || node.tower == TowerID::Fortuna)
+            if (const Move move = raise(node); move.kind != Move::Kind::None)
+                return move;
+    // The tower nearest to a grade of its family not built before, on the way up to it.
+    Move best;
+    int bestGrade = -1;
+    for (const Node& node : field.nodes) {
+        const Family* family = Find(field, node.tower);
+        if (!family || node.tower == TowerID::Donate || node.grade <= bestGrade)
+            continue;
+        bool untried = false;
+        for (int grade = node.grade + 1; grade <= field.gradeLimit && size_t(grade) < family->grades.size(); ++grade)
+            untried = untried || !field.builtBefore.count({node.tower, grade});
+        if (untried)
+            if (const Move move = raise(node); move.kind != Move::Kind::None) {
+                best = move;
+                bestGrade = node.grade;
+            }
     }
-    return {};
+    return best;
 }
 
 int PickTopGrade(const Family& family, const Field& field) {

@@ -104,7 +104,8 @@ Move Farm(const Field& field);
 /// The helpers beside the guns: a totem once enough guns stand for its boost, a wheel of fortune on a free node.
 Move Support(const Field& field);
 
-/// Late in a level, a raise of the totem or the wheel of fortune, for money that nothing else is wanted for.
+/// In the second half of a level, for money nothing else is wanted for: a raise of the totem or the wheel of
+/// fortune, else of a tower to a grade not built before.
 Move RaiseHelper(const Field& field);
 
 /// Of the two top grades (index 3 and 4), the one that answers the enemies better; when they answer about as
