@@ -51,8 +51,6 @@ std::vector<Expert::Grade> GradesOf(const TowerStaticData& tower) {
         g.damage = DamageTypeOf(data);
         if (auto* totem = dynamic_cast<const TotemStaticData*>(data))
             g.boost = totem->BoostPercent() / 100.0f;
-        if (auto* donut = dynamic_cast<const DonutStaticData*>(data))
-            g.income = float(donut->FarmAmount()) * donut->FarmSpeed();
         grades.push_back(g);
     }
     return grades;

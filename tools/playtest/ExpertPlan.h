@@ -30,7 +30,6 @@ struct Grade {
     float range = 0;
     std::optional<Quillmoor::DamageType> damage; // none for towers that deal no damage themselves
     float boost = 0;                             // a totem's: the share its boost adds to every other tower
-    float income = 0;                            // a donut's: the rating it farms a second in battle
 };
 
 struct Family {
