@@ -200,6 +200,9 @@ bool GameHost::Frame() {
         Engine::Input::Queue(std::move(e));
     }
 
+    // The frame rate that the game asks of the device (the title screen's choice) paces the real clock.
+    if (!_options.fixedClock)
+        _clock->SetTargetFrameRate(_device->TargetFrameRate());
     const float seconds = _options.fixedClock ? 1.0f / float(std::max(1, _options.fps)) : _clock->Tick();
     _world->Step(seconds);
     if (!_startLevel.empty() && _world->SceneName() == NameOf(LevelID::MainMenu) && !Loading()) {

@@ -705,7 +705,11 @@ void Renderer::Draw(const Engine::RenderFrame& frame, const Engine::UiDrawList* 
         if (request.model && request.target)
             s.DrawPortrait(request);
 
-    const bool bloom = frame.hasCamera && frame.bloom && size.x > 0 && size.y > 0;
+    // Glow from nothing is nothing: a scene with nothing in it (the boot screen's) skips the bloom's passes, whose
+    // result would be its clear colour alone.
+    const bool sceneEmpty = frame.opaque.empty() && frame.translucent.empty() && frame.shadows.empty() &&
+                            frame.particles.empty() && frame.lines.empty() && frame.sprites.empty();
+    const bool bloom = frame.hasCamera && frame.bloom && !sceneEmpty && size.x > 0 && size.y > 0;
     if (bloom) {
         s.EnsureTarget(size.x, size.y);
         glBindFramebuffer(GL_FRAMEBUFFER, s.target.framebuffer);

@@ -34,6 +34,11 @@ public:
     bool IsOpen() const { return _open; }
     /// The detector, and how far from the gate and on which layers it looks (given to it when the gate starts).
     void SetDetector(GatesDetectComponent& detector, float range, uint32_t layers);
+    /// What the gate plays as it swings open and as it shuts.
+    void SetSounds(SoundClip open, SoundClip closed) {
+        _gatesOpen = std::move(open);
+        _gatesClosed = std::move(closed);
+    }
     /// Another answer to whether an enemy is at the gate, in place of the detector.
     void SetEnemyDetector(std::function<bool()> detector) { _detector = std::move(detector); }
 

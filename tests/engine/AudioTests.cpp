@@ -270,6 +270,51 @@ TEST_F(AudioTest, ClipsLoadFromWavFilesInDataOrAmongGeneratedSounds) {
     std::filesystem::remove_all(root);
 }
 
+TEST(AudioClip, ALongFilePlaysFromDiskExactlyAsItWouldFromMemory) {
+    // Stereo, long enough to be streamed, with a ramp on each side so that any misread frame shows.
+    const size_t frames = AudioClip::StreamBytes / 4 + 3 * AudioMixer::StreamFrames + 17;
+    std::vector<uint8_t> data(frames * 4);
+    for (size_t i = 0; i < frames; ++i) {
+        const auto left = int16_t(int(i * 7 % 60000) - 30000), right = int16_t(-left / 2);
+        data[i * 4] = uint8_t(left), data[i * 4 + 1] = uint8_t(uint16_t(left) >> 8);
+        data[i * 4 + 2] = uint8_t(right), data[i * 4 + 3] = uint8_t(uint16_t(right) >> 8);
+    }
+    const auto bytes = Wav(1, 2, 16, data);
+    const auto path =
+        std::filesystem::temp_directory_path() / ("quillmoor-stream-" + std::to_string(getpid()) + ".wav");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+    const auto streamed = AudioClip::OpenWav(path, "music/long.wav");
+    const auto held = AudioClip::FromWav(bytes, "music/long.wav");
+    ASSERT_TRUE(streamed->Streamed());
+    EXPECT_FALSE(held->Streamed());
+    EXPECT_EQ(streamed->Frames(), frames);
+    EXPECT_EQ(streamed->Channels(), 2);
+    EXPECT_EQ(streamed->Sample(frames - 1, 1), held->Sample(frames - 1, 1));
+    // A small file is read whole as before.
+    const auto small = std::filesystem::path(path).replace_extension(".small.wav");
+    const auto shortBytes = Wav(1, 1, 16, {0x00, 0x40});
+    std::ofstream(small, std::ios::binary).write(reinterpret_cast<const char*>(shortBytes.data()), shortBytes.size());
+    EXPECT_FALSE(AudioClip::OpenWav(small, "small")->Streamed());
+    EXPECT_EQ(AudioClip::OpenWav(small, "small")->Samples(), (std::vector<float>{0.5f}));
+    EXPECT_THROW(AudioClip::OpenWav(path.string() + ".none", "none"), std::runtime_error);
+
+    for (const float pitch : {1.0f, 1.37f}) {
+        AudioMixer a, b;
+        a.Start({streamed, 0.5f, pitch, true});
+        b.Start({held, 0.5f, pitch, true});
+        std::vector<float> outA(4096 * 2), outB(4096 * 2);
+        // Past the end and around the loop's seam more than once.
+        for (size_t done = 0; done < 2 * frames + 5000; done += 4096) {
+            a.Render(outA.data(), 4096);
+            b.Render(outB.data(), 4096);
+            ASSERT_EQ(outA, outB) << "pitch " << pitch << " at frame " << done;
+        }
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(small);
+}
+
 TEST(AudioClip, BrokenWavFilesAreRefusedWithTheReason) {
     auto pcm = Wav(1, 1, 16, {0, 0, 0, 0});
     auto cut = pcm;

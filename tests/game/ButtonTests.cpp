@@ -104,7 +104,6 @@ TEST(Widgets, CallbackButtonsStopAfterCleanupAndAPromptWithoutCallbacksStillHide
     EXPECT_EQ(got, 0);
     EXPECT_EQ(plainClicks, 1);
 
-    f.container.Bind<Engine::SettingsStore>().FromInstance(*f.store); // the popup's buttons sound through it
     for (bool confirm : {true, false}) {
         Engine::SceneObject* made = f.factory.Instantiate(*Engine::Template::Load("windows/TwoOptionsPopup"), f.root);
         ASSERT_NE(made, nullptr);

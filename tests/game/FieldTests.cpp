@@ -1,7 +1,9 @@
 // The level's field: the level file and its expansion, the registries, the road tiles' states and the field.
+#include "game/ServiceDoubles.h"
 #include "support/GameData.h"
 #include "support/TestWorld.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +21,7 @@
 #include "ui/windows/WindowComponents.h"
 #include "units/UnitComponents.h"
 #include "world/GameFieldVisual.h"
+#include "world/Gates.h"
 #include "world/TowerNode.h"
 #include "world/WorldComponents.h"
 #include "world/collectors/TowerCollector.h"
@@ -152,7 +155,25 @@ TEST(LevelFile, TheTestLevelExpandsIntoTilesNodesPortalsAndTheGate) {
 
     EXPECT_NE(root->Find("SpawnPointsParent/SpawnPoint 1"), nullptr);
     EXPECT_NE(root->Find("SpawnPointsParent/SpawnPoint 2"), nullptr);
-    EXPECT_NE(root->Find("Gate"), nullptr);
+    ASSERT_NE(root->Find("Gate"), nullptr);
+    // The gate swings open and shuts with a sound of each.
+    struct HeardSounds : QuietSound {
+        std::vector<std::string> heard;
+        void PlaySound(const SoundClip& clip) override { heard.push_back(clip.Clip ? clip.Clip->Name() : ""); }
+    } sound;
+    IUpdateBehaviourService hub;
+    auto* gate = root->Find("Gate");
+    gate->SetActive(false);
+    auto* gates = gate->GetComponent<Gates>();
+    gates->Construct(sound, hub);
+    bool enemyNear = true;
+    gates->SetEnemyDetector([&] { return enemyNear; });
+    gate->SetActive(true);
+    for (int frame = 0; frame < 200; ++frame, enemyNear = false) {
+        world.Step(TestWorld::Frame);
+        hub.UpdateEvent();
+    }
+    EXPECT_EQ(sound.heard, (std::vector<std::string>{"sounds/gate_open.wav", "sounds/gate_close.wav"}));
     EXPECT_FALSE(root->Find("Roads/Path b")->ActiveSelf()) << "a path revealed by a stage starts hidden";
     EXPECT_FALSE(root->Find("Nodes/Nodes B")->ActiveSelf());
     EXPECT_TRUE(root->Find("Roads/Path a")->ActiveSelf());

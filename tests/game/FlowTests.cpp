@@ -14,6 +14,7 @@
 #include "engine/setup/EngineTypes.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/helpers/LocalizationHelper.h"
 #include "infrastructure/installers/ProjectContextInstaller.h"
@@ -194,6 +195,12 @@ TEST(SceneLoader, FadesInLoadsWithProgressRunsOnLoadedAndFadesOut) {
                 throw std::runtime_error("the map broke");
         });
         EXPECT_TRUE(screen->BlocksRaycasts());
+        // The screen shows an enemy drawn from its model, under its name.
+        Engine::SceneObject* portrait = world.projectObject->Find("LoadingScreen/Portrait");
+        EXPECT_TRUE(portrait->ActiveSelf());
+        EXPECT_NE(portrait->GetComponent<Engine::RawImage>()->GetTexture(), nullptr);
+        EXPECT_FALSE(world.projectObject->Find("LoadingScreen/Picture")->ActiveSelf());
+        EXPECT_FALSE(world.projectObject->Find("LoadingScreen/Title")->GetComponent<Engine::Text>()->GetText().empty());
         world.Run(1.2f);
         EXPECT_EQ(screen->Alpha(), 1);
         EXPECT_FALSE(loadedSeen); // still fading in

@@ -84,6 +84,7 @@ struct ProfileFixture {
         container.Bind<IPersistentProgressService>().FromInstance(progress);
         container.Bind<ISaveLoadService>().FromInstance(saves);
         container.Bind<Engine::Device>().FromInstance(device);
+        container.Bind<Engine::SettingsStore>().FromInstance(*store); // the settings' frame-rate switch
         root = factory.Instantiate(*Engine::Template::Load("windows/UIRoot"));
     }
 

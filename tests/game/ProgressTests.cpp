@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "infrastructure/helpers/LocalizationHelper.h"
+#include "infrastructure/helpers/StatExtensions.h"
 #include "infrastructure/progress/SaveLoadService.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ TEST(PlayerProgress, RoundTripKeepsEveryChange) {
     p.TowersProgress.UpdateTowerProgression({{TowerID::Firewall, 2}});
     UpgradableStat boost(StatName::Range, 1.5f);
     boost.Units = "m";
-    p.TowersProgress.Progression().At(TowerID::Firewall).GradeProgression()[1].LevelUpGrade({boost});
+    UpgradableStat foreign(StatName(42), 3.0f); // a stat this game does not know
+    p.TowersProgress.Progression().At(TowerID::Firewall).GradeProgression()[1].LevelUpGrade({boost, foreign});
     p.TutorialProgress.AddNewTutorial(TutorialWindowID::Portal);
     p.PlayerSettings.musicVolume = 0.25f;
     p.PlayerSettings.savedLanguage = 2;
@@ -94,9 +96,14 @@ TEST(PlayerProgress, RoundTripKeepsEveryChange) {
     EXPECT_EQ(loaded->NarrativeProgress.PlayerName(), "Ada \"Quill\"");
     const auto& grade = loaded->TowersProgress.Progression().At(TowerID::Firewall).GradeProgression()[1];
     EXPECT_EQ(grade.CurrentGradeLevel(), 1);
-    ASSERT_EQ(grade.CurrentStatsBoost().size(), 1u);
+    ASSERT_EQ(grade.CurrentStatsBoost().size(), 2u);
     EXPECT_EQ(grade.CurrentStatsBoost()[0].Name, StatName::Range);
     EXPECT_EQ(grade.CurrentStatsBoost()[0].Units, "m");
+    // The unknown stat keeps its number and is read as no known stat.
+    EXPECT_EQ(int(grade.CurrentStatsBoost()[1].Name), 42);
+    EXPECT_EQ(grade.CurrentStatsBoost()[1].GetFormattedValue(), "3");
+    EXPECT_EQ(StatExtensions::GetUpgradedStat(grade.CurrentStatsBoost(), StatName::Damage), 0.0f);
+    EXPECT_EQ(StatExtensions::GetUpgradedStat(grade.CurrentStatsBoost(), StatName::Range), 1.5f);
     EXPECT_EQ(loaded->TowersProgress.TowersSetInShop().back(), TowerID::Firewall);
 }
 

@@ -5,6 +5,7 @@
 #include "infrastructure/data/StaticRecord.h"
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/helpers/TowerDamage.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/FieldsImpl.h"
@@ -132,6 +133,23 @@ TEST_F(FixtureRecords, FamilyTalentsReplaceTheirBoostsAndCleanUpClearsThem) {
     EXPECT_FLOAT_EQ(defender->DamageToUnits(), 10);
     EXPECT_FLOAT_EQ(defender->Health(), 45);
     EXPECT_FLOAT_EQ(defender->RespawnDelay(), 10);
+}
+
+TEST_F(FixtureRecords, ACardNamesTheDamageItsTowerDealsAndAModeratorsIsThatOfItsGuards) {
+    const std::pair<const char*, std::optional<DamageType>> cases[] = {
+        {"towers/SpamControlFamily", DamageType::Physical},
+        {"towers/ModeratorFamily", DamageType::Physical}, // its guards fight, the tower does not
+        {"towers/FortuneFamily", std::nullopt},
+    };
+    for (const auto& [record, damage] : cases) {
+        auto family = std::dynamic_pointer_cast<PrefabStaticData>(StaticRecords::Load(record));
+        ASSERT_TRUE(family) << record;
+        EXPECT_EQ(DamageTypeOf(family.get()), damage) << record;
+    }
+    EXPECT_EQ(DamageTypeOf(nullptr), std::nullopt);
+    // A moderator without guards deals nothing.
+    const auto unguarded = Engine::FromJson<ModeratorTowerStaticData>(Engine::Json::object());
+    EXPECT_EQ(DamageTypeOf(&unguarded), std::nullopt);
 }
 
 TEST_F(FixtureRecords, GradeLevelTablesFollowTheDefaultStats) {

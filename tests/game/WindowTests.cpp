@@ -3,15 +3,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "infrastructure/services/IContainerFactory.h"
 #include "support/TestWorld.h"
+#include "ui/LevelUiFixture.h"
 #include "ui/windows/UIFactory.h"
 #include "ui/windows/WindowBase.h"
 #include "ui/windows/WindowService.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,8 @@ struct MakingFactory : IContainerFactory {
     }
     Engine::Task<Engine::Ref<Engine::SceneObject>> Instantiate(AssetReference reference,
                                                                Engine::SceneObject* parent) override {
+        if (nodeMenu && reference.AssetGUID == "windows/" + std::to_string(int(WindowID::NodeActions)))
+            co_return Engine::Ref<Engine::SceneObject>(nodeMenu(parent));
         co_return Engine::Ref<Engine::SceneObject>(Engine::World::Current().CreateObject(reference.AssetGUID, parent));
     }
     Engine::Task<Engine::Ref<Engine::SceneObject>> Instantiate(std::string address) override {
@@ -43,6 +48,9 @@ struct MakingFactory : IContainerFactory {
     Engine::SceneObject* Instantiate(const Engine::Template&, Engine::SceneObject*) override { return nullptr; }
     Engine::SceneObject* InstantiateSync(AssetReference, Engine::SceneObject*) override { return nullptr; }
     void Inject(Engine::SceneObject&) override {}
+
+    /// Makes the node menu's template where given, as the level's container would.
+    std::function<Engine::SceneObject*(Engine::SceneObject* parent)> nodeMenu;
 
 protected:
     Engine::Component* InstantiateCopy(const Engine::Component&, const Engine::Placement&) override { return nullptr; }
@@ -100,8 +108,8 @@ TEST(UIFactory, MakesWindowsUnderOneRootInTheirDrawingOrder) {
 
     factory.OpenWindow(WindowID::SettingsMain);
     factory.OpenWindow(WindowID::SettingsMain);                     // no guard: two windows
+    Engine::Log::ExpectError("no window component");                // bare objects: no alert, no toast
     factory.OpenEnemyAlert(EnemyType::Spidey);                      // below everything
-    Engine::Log::ExpectError("no window component");                // a bare object is no toast: it goes again
     factory.SpawnAchievementNotification(AchievementID{}).Forget(); // above everything
     factory.OpenWindow(WindowID::Gameplay);                         // an id without a record still makes an object
     EXPECT_EQ(ChildNames(*root),
@@ -114,6 +122,72 @@ TEST(UIFactory, MakesWindowsUnderOneRootInTheirDrawingOrder) {
     factory.ClearUIRoot(); // an empty root stays as it is
     world.Frames(1);
     EXPECT_EQ(factory.UIRoot(), root);
+}
+
+TEST(UIFactory, AnOpenerWhoseWindowLacksItsComponentLogsAnErrorAndLeavesTheObjectUntilTheRootIsCleared) {
+    TestWorld world;
+    WindowRecords records;
+    MakingFactory making;
+    UIFactory factory(records, making);
+    factory.InitUIRoot().Forget();
+    std::vector<std::string> errors;
+    Engine::Log::SetListener([&](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Error)
+            errors.emplace_back(text);
+    });
+    Engine::Log::ExpectError("has no window component");
+    factory.OpenLevelPassed(3, true);
+    factory.OpenEnemyAlert(EnemyType::Troll);
+    world.Frames(1);
+    Engine::Log::SetListener({});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("id 8 has no window component"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("id 10 has no window component"), std::string::npos) << errors[1];
+    EXPECT_EQ(ChildNames(*factory.UIRoot()), (std::vector<std::string>{"windows/10", "windows/8"}));
+
+    // The node menu's opener answers a task: it faults, and its object goes.
+    auto menu = factory.CreateNodeActionsView();
+    EXPECT_TRUE(menu.IsFaulted());
+    EXPECT_EQ(factory.NodeActions(), nullptr);
+}
+
+TEST(UIFactory, KeepsTheNodeMenuItMakesAndSetsItUp) {
+    struct CountingInput : StillInput {
+        int inits = 0;
+        void Init() override { ++inits; }
+    } input;
+    LevelUiFixture level;
+    Engine::SceneObject* host = level.world.CreateObject("Constructor");
+    auto* constructor = host->AddComponent<TowerConstructor>();
+    auto* shop = host->AddComponent<Shop>();
+    WindowRecords records;
+    MakingFactory making;
+    making.nodeMenu = [&](Engine::SceneObject* parent) {
+        Engine::SceneObject* object =
+            Engine::Template::Load("level/ui/NodeActions")->Instantiate(level.world, {parent});
+        auto* menu = object->GetComponent<NodeActionsView>();
+        constructor->Construct(*menu);
+        shop->Construct(*constructor, level.staticData);
+        shop->Offer(&level.shopData);
+        menu->Construct(*constructor, input, level.progress, *shop, level.staticData, level.levelSound,
+                        level.localization);
+        constructor->Init();
+        return object;
+    };
+    UIFactory factory(records, making);
+    factory.InitUIRoot().Forget();
+
+    auto made = factory.CreateNodeActionsView();
+    ASSERT_TRUE(made.IsDone());
+    ASSERT_FALSE(made.IsFaulted());
+    NodeActionsView* menu = factory.NodeActions();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(&menu->Owner(), made.Result().Get());
+    EXPECT_EQ(menu->Owner().Parent(), factory.UIRoot());
+    EXPECT_EQ(input.inits, 1) << "the menu was set up";
+    auto* group = menu->Owner().GetComponentInChildren<Engine::CanvasGroup>(true);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha(), 0.0f) << "set up hidden until a node is tapped";
 }
 
 TEST(UIFactory, AWindowAskedForBeforeTheRootFaultsItsTask) {

@@ -14,6 +14,7 @@
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/helpers/DataExtensions.h"
+#include "infrastructure/helpers/TowerDamage.h"
 #include "infrastructure/progress/AchievementProgress.h"
 #include "infrastructure/services/IAchievementsService.h"
 #include "infrastructure/services/IStaticDataService.h"
@@ -71,15 +72,7 @@ float LoadoutWorth(const IStaticDataService& staticData, TowerID tower, const Le
     if (!data || data->GradesStaticData().empty() || !level || !level->SpawnerStaticData())
         return role;
     const PrefabStaticData* grade = data->GradesStaticData().front().PrefabStaticData().get();
-    std::optional<DamageType> damage;
-    if (auto* d = dynamic_cast<const TrasholdStaticData*>(grade))
-        damage = d->DamageType();
-    else if (auto* d = dynamic_cast<const SpamControlStaticData*>(grade))
-        damage = d->DamageType();
-    else if (auto* d = dynamic_cast<const ChameleonBaseStaticData*>(grade))
-        damage = d->DamageType();
-    else if (auto* d = dynamic_cast<const FirewallStaticData*>(grade))
-        damage = d->DamageType();
+    const std::optional<DamageType> damage = DamageTypeOf(grade);
     if (!damage)
         return role;
     double taken = 0, total = 0;
@@ -222,13 +215,63 @@ bool Driver::FillLoadout(int level) {
               [&](ItemSlot* a, ItemSlot* b) { return rectOf(*a).min.x < rectOf(*b).min.x; });
     if (slots.empty())
         return true;
-    // The towers in the columns, best for this level's enemies first.
+    // The towers in the columns, best for this level's enemies first; a dimmed one is not owned yet.
     std::vector<std::pair<float, TowerID>> wanted;
     std::set<TowerID> seen;
     for (TowerItemDragDrop* item : DataExtensions::GetAllObjectsOnlyInScene<TowerItemDragDrop>())
-        if (item->Owner().ActiveInHierarchy() && !item->CurrentSlot() && seen.insert(item->GetTowerID()).second)
+        if (item->Owner().ActiveInHierarchy() && item->Enabled() && !item->CurrentSlot() &&
+            seen.insert(item->GetTowerID()).second)
             wanted.push_back({LoadoutWorth(staticData, item->GetTowerID(), record.get()), item->GetTowerID()});
+    // A family with grades not yet built is wanted the more, so that the top grades get their try once open.
+    auto untried = [&](TowerID tower) {
+        auto data = staticData.GetTowerData(tower);
+        for (size_t grade = 0; data && grade < data->GradesStaticData().size(); ++grade)
+            if (!_seen.built.count(std::string(NameOf(tower)) + " " + std::to_string(grade + 1)))
+                return true;
+        return false;
+    };
+    for (auto& [worth, tower] : wanted)
+        if (untried(tower))
+            worth *= 1.25f;
     std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // The last slot goes to a helper beside the guns, the donut, the totem or the wheel of fortune, the one least
+    // tried so far; once each has stood at all its grades, the guns have all the slots again.
+    auto isHelper = [](TowerID tower) {
+        return tower == TowerID::Donate || tower == TowerID::Totem || tower == TowerID::Fortuna;
+    };
+    auto builtGrades = [&](TowerID tower) {
+        int built = 0;
+        for (int grade = 1; grade <= 5; ++grade)
+            built += int(_seen.built.count(std::string(NameOf(tower)) + " " + std::to_string(grade)));
+        return built;
+    };
+    std::vector<TowerID> helpers;
+    for (const auto& [worth, tower] : wanted)
+        if (isHelper(tower) && untried(tower))
+            helpers.push_back(tower);
+    // The least built first; on a tie, the one wanted more.
+    std::vector<std::pair<int, size_t>> ranks;
+    for (size_t i = 0; i < helpers.size(); ++i)
+        ranks.push_back({builtGrades(helpers[i]), i});
+    std::sort(ranks.begin(), ranks.end());
+    std::vector<TowerID> ranked;
+    for (const auto& [built, i] : ranks)
+        ranked.push_back(helpers[i]);
+    helpers = ranked;
+    // A helper earns its slot on a long level, ten waves or more, where its rating or its boost has time to tell.
+    const size_t waves = record && record->SpawnerStaticData() ? record->SpawnerStaticData()->Waves().size() : 0;
+    if (!helpers.empty() && slots.size() > 1 && waves >= 10) {
+        std::vector<std::pair<float, TowerID>> guns, order;
+        for (const auto& entry : wanted)
+            if (!isHelper(entry.second))
+                guns.push_back(entry);
+        const size_t first = std::min(guns.size(), slots.size() - 1);
+        order.assign(guns.begin(), guns.begin() + std::ptrdiff_t(first));
+        for (TowerID helper : helpers)
+            order.push_back({0.0f, helper});
+        order.insert(order.end(), guns.begin() + std::ptrdiff_t(first), guns.end());
+        wanted = order;
+    }
     auto inSlots = [&](TowerID tower) {
         for (ItemSlot* slot : slots)
             if (slot->CurrentTowerItem() && slot->CurrentTowerItem()->GetTowerID() == tower)
@@ -274,6 +317,11 @@ bool Driver::FillLoadout(int level) {
                 break; // a tower not owned yet does not move
         }
     }
+    std::string chosen;
+    for (ItemSlot* slot : slots)
+        if (slot->CurrentTowerItem())
+            chosen += (chosen.empty() ? "" : ", ") + std::string(NameOf(slot->CurrentTowerItem()->GetTowerID()));
+    Engine::Log::Info("campaign: the loadout of Level_{}: {}", level, chosen);
     return true;
 }
 
@@ -320,6 +368,7 @@ Json Driver::Campaign(const Command& c) {
         // What the campaign met, for the account of the levels' content.
         Json seen = Json::object();
         seen["grades"] = _seen.grades;
+        seen["built"] = _seen.built;
         seen["enemies"] = _seen.enemies;
         seen["calls"] = _seen.calls;
         seen["gusts"] = _seen.gusts;
@@ -342,6 +391,9 @@ Json Driver::Campaign(const Command& c) {
             a["stopped"] = stopped;
         return a;
     };
+
+    // Idle and novice players are expected to stop on the way; the expert is not: its stop fails the campaign.
+    auto stop = [&] { return answer(strategy != "expert", "the campaign stopped: " + stopped); };
 
     while (!finished) {
         if (_frames - progress > stuckAfter)
@@ -416,7 +468,7 @@ Json Driver::Campaign(const Command& c) {
                 stopped = "Level_" + std::to_string(current) + " was lost three times";
                 TapShown("ToMap");
                 StepSeconds(3);
-                return answer(true, "");
+                return stop();
             }
             StepSeconds(1);
             progressed("the result window of Level_" + std::to_string(current));
@@ -453,7 +505,7 @@ Json Driver::Campaign(const Command& c) {
                 StepSeconds(2); // the finale is on its way
                 if (!WindowShown("FinalScene")) {
                     stopped = "every level is won, but no finale came";
-                    return answer(true, "");
+                    return stop();
                 }
                 continue;
             }
@@ -471,14 +523,14 @@ Json Driver::Campaign(const Command& c) {
             StepSeconds(1);
             if (!opened || !WindowShown("LevelBriefing")) {
                 stopped = "Level_" + std::to_string(next) + " is not open";
-                return answer(true, "");
+                return stop();
             }
             current = next;
             FillLoadout(next);
             StepSeconds(0.5);
             if (!TapShown("Start")) {
                 stopped = "the briefing of Level_" + std::to_string(next) + " did not start";
-                return answer(true, "");
+                return stop();
             }
             progressed("the briefing of Level_" + std::to_string(next));
             StepSeconds(1);

@@ -180,10 +180,11 @@ private:
     /// Steps until the node holds that tower at that grade, three seconds at most.
     bool WaitForTower(Quillmoor::TowerNode& node, Quillmoor::TowerID tower, int grade);
 
-    /// What the bots met in the levels they played: every tower grade built, every enemy kind on the field, the
-    /// manuals read, the calls answered and the gusts of wind.
+    /// What the bots met in the levels they played: every tower grade that stood on a node, those among them that
+    /// the expert built or raised by its own taps (not those a random event turned a tower into), every enemy kind
+    /// on the field, the manuals read, the calls answered and the gusts of wind.
     struct Seen {
-        std::set<std::string> grades, enemies, tutorials;
+        std::set<std::string> grades, built, enemies, tutorials;
         int calls = 0, gusts = 0;
         bool gusting = false;
     };

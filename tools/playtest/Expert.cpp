@@ -12,6 +12,7 @@
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
 #include "infrastructure/helpers/DataExtensions.h"
+#include "infrastructure/helpers/TowerDamage.h"
 #include "infrastructure/services/ISceneContextService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/level/TowerConstructor.h"
@@ -39,21 +40,6 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-/// The damage a grade's card names, for the families that deal one.
-std::optional<DamageType> DamageOf(const PrefabStaticData* data) {
-    if (auto* d = dynamic_cast<const TrasholdStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const SpamControlStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const SpamBeamControlStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const ChameleonBaseStaticData*>(data))
-        return d->DamageType();
-    if (auto* d = dynamic_cast<const FirewallStaticData*>(data))
-        return d->DamageType();
-    return std::nullopt;
-}
-
 std::vector<Expert::Grade> GradesOf(const TowerStaticData& tower) {
     std::vector<Expert::Grade> grades;
     for (const GradeStaticData& grade : tower.GradesStaticData()) {
@@ -62,7 +48,9 @@ std::vector<Expert::Grade> GradesOf(const TowerStaticData& tower) {
         const PrefabStaticData* data = grade.PrefabStaticData().get();
         if (auto* ranged = dynamic_cast<const IRangeUser*>(data))
             g.range = ranged->Range();
-        g.damage = DamageOf(data);
+        g.damage = DamageTypeOf(data);
+        if (auto* totem = dynamic_cast<const TotemStaticData*>(data))
+            g.boost = totem->BoostPercent() / 100.0f;
         grades.push_back(g);
     }
     return grades;
@@ -161,6 +149,16 @@ bool Driver::ExpertLook(Expert::Field& field, Expert::Memory& memory) {
         if (sum > 0)
             field.factors[type] = float(taken[type] / sum);
 
+    if (WaveSpawner* spawner = Spawner(); spawner && spawner->SpawnerData()) {
+        field.wave = spawner->WaveNumber();
+        field.waves = int(spawner->SpawnerData()->Waves().size());
+    }
+    // What the player has built before, in this level or an earlier one.
+    for (const Expert::Family& family : field.shop)
+        for (size_t grade = 0; grade < family.grades.size(); ++grade)
+            if (_seen.built.count(std::string(NameOf(family.id)) + " " + std::to_string(grade + 1)))
+                field.builtBefore.insert({family.id, int(grade)});
+
     field.money = Stats::Money();
     if (auto level = staticData.GetLevelData(std::string(NameOf(staticData.CurrentSceneID()))))
         field.gradeLimit = level->LevelGradeLimit();
@@ -234,7 +232,10 @@ bool Driver::ExpertBuild(const Expert::Field& field, const Expert::Move& move) {
             CloseMenu(*kept);
         return false;
     }
-    return kept && WaitForTower(*kept, family->id, 0);
+    if (!kept || !WaitForTower(*kept, family->id, 0))
+        return false;
+    _seen.built.insert(std::string(NameOf(family->id)) + " 1");
+    return true;
 }
 
 bool Driver::ExpertRaise(const Expert::Field& field, const Expert::Move& move, Expert::Memory& memory) {
@@ -277,7 +278,10 @@ bool Driver::ExpertRaise(const Expert::Field& field, const Expert::Move& move, E
         if (!TapConfirmOf(path))
             return giveUp(false);
     }
-    return kept && WaitForTower(*kept, tower, target);
+    if (!kept || !WaitForTower(*kept, tower, target))
+        return false;
+    _seen.built.insert(std::string(NameOf(tower)) + " " + std::to_string(target + 1));
+    return true;
 }
 
 bool Driver::ExpertTowerAction(const Expert::Field& field, const Expert::Node& n, Expert::Memory& memory) {
@@ -518,13 +522,38 @@ void Driver::ExpertTurn(Expert::Memory& memory) {
                 return;
             }
         }
-    const Expert::Move move = Expert::Choose(field);
-    if (move.kind == Expert::Move::Kind::Build) {
-        if (ExpertBuild(field, move))
+    // A build that fails twice with the money at hand leaves the node to the others.
+    auto build = [&](const Expert::Move& m) {
+        if (ExpertBuild(field, m))
+            return true;
+        if (Stats::Money() >= m.cost)
+            ++memory.missed[m.node];
+        return false;
+    };
+    // The donut and the helpers first, while they are wanted: each is one tower a level, and the donut is raised
+    // while its rating still pays back.
+    if (const Expert::Move farm = Expert::Farm(field);
+        farm.kind != Expert::Move::Kind::None && farm.cost <= field.money &&
+        (farm.kind == Expert::Move::Kind::Build ? build(farm) : ExpertRaise(field, farm, memory)))
+        return;
+    if (const Expert::Move support = Expert::Support(field);
+        support.kind == Expert::Move::Kind::Build && support.cost <= field.money && build(support))
+        return;
+    // In the last third of the level the defence stands: the helpers and the grades not yet tried come first.
+    if (field.waves > 0 && field.wave * 3 >= field.waves * 2)
+        if (const Expert::Move helper = Expert::RaiseHelper(field); helper.kind == Expert::Move::Kind::Raise &&
+                                                                    helper.cost <= field.money &&
+                                                                    ExpertRaise(field, helper, memory))
             return;
-        if (Stats::Money() >= move.cost)
-            ++memory.missed[move.node]; // twice with the money at hand, and the node is left for the others
-    }
+    const Expert::Move move = Expert::Choose(field);
+    if (move.kind == Expert::Move::Kind::Build && build(move))
+        return;
+    if (move.kind == Expert::Move::Kind::None)
+        // Nothing better is on offer now: the helpers are raised in the second half of the level.
+        if (const Expert::Move helper = Expert::RaiseHelper(field); helper.kind == Expert::Move::Kind::Raise &&
+                                                                    helper.cost <= field.money &&
+                                                                    ExpertRaise(field, helper, memory))
+            return;
     if (move.kind == Expert::Move::Kind::Raise && ExpertRaise(field, move, memory))
         return;
     if (!memory.spedUp)

@@ -18,7 +18,7 @@ const Family* Find(const Field& field, TowerID id) {
 }
 constexpr float TileSize = 1.5f;                 // the map's grid, in world units
 constexpr float TouchDistance = 1.2f * TileSize; // two tiles closer than this share an edge
-constexpr float TotemReach = 3.5f;               // towers this close to a totem take its boost
+constexpr float SpareReach = 3.0f;               // a gun's usual reach, for the node the guns need least
 constexpr float FirewallReach = 3.5f;            // how far a firewall throws its fire along the road
 constexpr float RaiseWorth = 1.0f;               // a grade up is worth about as much as a new tower
 constexpr float SettleShare = 0.7f;              // a cheaper move this good beats waiting for the best one
@@ -95,17 +95,33 @@ float Worth(const Field& field, const Family& family, int grade, const Node& nod
     const Grade& g = family.grades[size_t(grade)];
     switch (family.id) {
     case TowerID::Totem: {
-        // A totem is worth the towers around it, once there are enough of them.
-        int around = 0;
-        for (const Node& other : field.nodes)
-            if (!other.free && DealsDamage(other.tower) && glm::distance(other.position, node.position) <= TotemReach)
-                ++around;
-        if (around < 3 || CountBuilt(field, TowerID::Totem) * 5 > int(field.nodes.size() - 1))
+        // A totem raises every other tower on the field by its share: it is worth that share of the guns that
+        // stand, and one is enough.
+        if (node.free && CountBuilt(field, TowerID::Totem) >= 1)
             return 0;
-        return float(around) * 2.5f;
+        float guns = 0;
+        for (const Node& other : field.nodes)
+            if (!other.free && other.index != node.index && DealsDamage(other.tower))
+                if (const Family* gun = Find(field, other.tower))
+                    guns += Worth(field, *gun, other.grade, other);
+        return g.boost * guns;
     }
     case TowerID::Donate:
-        return 0; // money later is worth less than a defence now
+        return 0; // its rating is weighed early in the level, by Farm
+    case TowerID::Fortuna: {
+        // The wheel turns into one of the shop's other towers at its own grade: it is worth what a draw is worth
+        // on average, a totem or a donut counted as nothing on the road.
+        float sum = 0;
+        int draws = 0;
+        for (const Family& other : field.shop) {
+            if (other.id == TowerID::Fortuna || other.grades.empty())
+                continue;
+            ++draws;
+            if (other.id != TowerID::Totem && other.id != TowerID::Donate)
+                sum += Worth(field, other, std::min(grade, int(other.grades.size()) - 1), node);
+        }
+        return draws ? sum / float(draws) : 0;
+    }
     case TowerID::Moderator:
         // Its guards hold enemies up where other towers shoot; two are enough, unless hidden enemies come, who
         // are shot only where guards hold them.
@@ -128,8 +144,7 @@ float Worth(const Field& field, const Family& family, int grade, const Node& nod
             return 0;
         return 0.4f * Coverage(field, node.position, Reach(family, grade)) * Answer(field, g);
     default:
-        return Coverage(field, node.position, Reach(family, grade)) * Answer(field, g) *
-               (family.id == TowerID::Fortuna ? 0.7f : 1.0f);
+        return Coverage(field, node.position, Reach(family, grade)) * Answer(field, g);
     }
 }
 } // namespace
@@ -225,12 +240,126 @@ Move Choose(const Field& field) {
     return {}; // saving up for the best one
 }
 
+namespace {
+/// The free node the guns need least: the one whose usual reach covers the least road.
+const Node* SpareNode(const Field& field) {
+    const Node* spare = nullptr;
+    float least = std::numeric_limits<float>::max();
+    for (const Node& node : field.nodes)
+        if (node.free && node.usable)
+            if (const float covered = Coverage(field, node.position, SpareReach); covered < least) {
+                least = covered;
+                spare = &node;
+            }
+    return spare;
+}
+
+int GunsBuilt(const Field& field) {
+    return int(std::count_if(field.nodes.begin(), field.nodes.end(),
+                             [](const Node& n) { return !n.free && DealsDamage(n.tower); }));
+}
+
+Move BuildOn(const Node& node, const Family& family) {
+    return {Move::Kind::Build, node.index, family.buildSlot, family.grades.front().cost};
+}
+} // namespace
+
+Move Farm(const Field& field) {
+    const Family* donut = Find(field, TowerID::Donate);
+    if (!donut || donut->grades.empty() || donut->buildSlot < 0 || field.waves <= 0)
+        return {};
+    // Early is when two thirds of the waves are still to come; a raise pays back only in the first two thirds.
+    const bool early = field.wave * 3 <= field.waves;
+    for (const Node& node : field.nodes) {
+        if (node.free || node.tower != TowerID::Donate)
+            continue;
+        const int next = node.grade + 1;
+        if (!node.usable || !node.canRaise || field.wave * 3 > field.waves * 2 || next > field.gradeLimit ||
+            size_t(next) >= donut->grades.size())
+            return {};
+        return {Move::Kind::Raise, node.index, -1, donut->grades[size_t(next)].cost};
+    }
+    if (!early || GunsBuilt(field) < 2)
+        return {};
+    const Node* spare = SpareNode(field);
+    return spare ? BuildOn(*spare, *donut) : Move{};
+}
+
+Move Support(const Field& field) {
+    // One totem once six guns stand for it to raise, on the node the guns need least; one wheel of fortune once
+    // three guns hold the road, on the free node where its draw is worth most. Each while a second free node is
+    // left for the guns.
+    const int guns = GunsBuilt(field);
+    const int freeNodes =
+        int(std::count_if(field.nodes.begin(), field.nodes.end(), [](const Node& n) { return n.free && n.usable; }));
+    if (freeNodes < 2)
+        return {};
+    const Family* totem = Find(field, TowerID::Totem);
+    if (totem && !totem->grades.empty() && totem->buildSlot >= 0 && guns >= 6 && CountBuilt(field, TowerID::Totem) == 0)
+        if (const Node* spare = SpareNode(field))
+            return BuildOn(*spare, *totem);
+    const Family* wheel = Find(field, TowerID::Fortuna);
+    if (!wheel || wheel->grades.empty() || wheel->buildSlot < 0 || guns < 3 || CountBuilt(field, TowerID::Fortuna) > 0)
+        return {};
+    const Node* best = nullptr;
+    float bestWorth = 0;
+    for (const Node& node : field.nodes)
+        if (node.free && node.usable)
+            if (const float worth = Worth(field, *wheel, 0, node); worth > bestWorth) {
+                bestWorth = worth;
+                best = &node;
+            }
+    return best ? BuildOn(*best, *wheel) : Move{};
+}
+
+Move RaiseHelper(const Field& field) {
+    // In the second half of the level, with the defence bought, the money left raises the totem and the wheel,
+    // then a tower to a grade not built before.
+    if (field.waves <= 0 || field.wave * 2 < field.waves)
+        return {};
+    auto raise = [&](const Node& node) -> Move {
+        const Family* family = Find(field, node.tower);
+        const int next = node.grade + 1;
+        if (node.free || !node.usable || !node.canRaise || !family || next > field.gradeLimit ||
+            size_t(next) >= family->grades.size() || node.grade >= 3)
+            return {};
+        return {Move::Kind::Raise, node.index, -1, family->grades[size_t(next)].cost};
+    };
+    for (const Node& node : field.nodes)
+        if (node.tower == TowerID::Totem || node.tower == TowerID::Fortuna)
+            if (const Move move = raise(node); move.kind != Move::Kind::None)
+                return move;
+    // The tower nearest to a grade of its family not built before, on the way up to it.
+    Move best;
+    int bestGrade = -1;
+    for (const Node& node : field.nodes) {
+        const Family* family = Find(field, node.tower);
+        if (!family || node.tower == TowerID::Donate || node.grade <= bestGrade)
+            continue;
+        bool untried = false;
+        for (int grade = node.grade + 1; grade <= field.gradeLimit && size_t(grade) < family->grades.size(); ++grade)
+            untried = untried || !field.builtBefore.count({node.tower, grade});
+        if (untried)
+            if (const Move move = raise(node); move.kind != Move::Kind::None) {
+                best = move;
+                bestGrade = node.grade;
+            }
+    }
+    return best;
+}
+
 int PickTopGrade(const Family& family, const Field& field) {
     if (family.grades.size() < 5)
         return 3;
     const Grade& a = family.grades[3];
     const Grade& b = family.grades[4];
     const float answerA = Answer(field, a), answerB = Answer(field, b);
+    if (std::abs(answerA - answerB) > 0.15f * std::max(answerA, answerB))
+        return answerA > answerB ? 3 : 4;
+    const bool triedA = field.builtBefore.count({family.id, 3}) > 0;
+    const bool triedB = field.builtBefore.count({family.id, 4}) > 0;
+    if (triedA != triedB)
+        return triedA ? 4 : 3;
     if (std::abs(answerA - answerB) > 0.01f)
         return answerA > answerB ? 3 : 4;
     return b.range > a.range ? 4 : 3;

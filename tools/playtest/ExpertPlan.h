@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Playtest::Expert {
@@ -27,6 +29,7 @@ struct Grade {
     int cost = 0;
     float range = 0;
     std::optional<Quillmoor::DamageType> damage; // none for towers that deal no damage themselves
+    float boost = 0;                             // a totem's: the share its boost adds to every other tower
 };
 
 struct Family {
@@ -55,6 +58,10 @@ struct Field {
     int money = 0;
     bool hidden = false; // enemies still to come that the guns cannot see until a guard holds them up
     int gradeLimit = 4;  // the highest grade index the level allows
+    int wave = 0;        // the wave under way or last called, as the wave panel counts it
+    int waves = 0;       // the level's waves
+    /// The grades (family, index) the player has stood on a node before, in this level or an earlier one.
+    std::set<std::pair<Quillmoor::TowerID, int>> builtBefore;
 };
 
 /// What the expert keeps between two looks at one level.
@@ -89,7 +96,19 @@ struct Move {
 /// The best thing to buy now, or a wait when the best one is not yet paid for.
 Move Choose(const Field& field);
 
-/// Of the two top grades (index 3 and 4), the one that answers the enemies better; ties go to the longer range.
+/// The donut's part early in a level, before the defence is bought further: one donut on the node the guns need
+/// least once two guns stand, raised while enough of the level is left for its rating to pay back.
+Move Farm(const Field& field);
+
+/// The helpers beside the guns: a totem once enough guns stand for its boost, a wheel of fortune on a free node.
+Move Support(const Field& field);
+
+/// In the second half of a level, for money nothing else is wanted for: a raise of the totem or the wheel of
+/// fortune, else of a tower to a grade not built before.
+Move RaiseHelper(const Field& field);
+
+/// Of the two top grades (index 3 and 4), the one that answers the enemies better; when they answer about as
+/// well, the one not built before, so that both kinds get their try; then the longer range.
 int PickTopGrade(const Family& family, const Field& field);
 
 /// The tile for a road action among those lit: the most worth covering, nearest the gate on a tie.

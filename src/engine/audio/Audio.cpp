@@ -41,6 +41,21 @@ struct InstallMark {
     }
 };
 
+/// The file of a key: in the data folder, or else among the sounds the build made.
+std::optional<std::filesystem::path> PathOfKey(std::string_view key) {
+    if (Assets::Exists(key))
+        return Assets::PathOf(key);
+    const auto& generated = Get().generatedRoot;
+    if (generated.empty())
+        return std::nullopt;
+    Assets::PathOf(key); // throws for a key that leaves its folder
+    std::error_code ec;
+    auto path = generated / std::filesystem::path(key);
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    return path;
+}
+
 std::optional<std::string> ReadKey(std::string_view key) {
     if (auto text = Assets::ReadText(key))
         return text;
@@ -87,11 +102,10 @@ void Audio::Install(World& world) {
 
 void Audio::RegisterLoaders() {
     Assets::RegisterLoader<AudioClip>([](std::string_view key) {
-        auto bytes = ReadKey(key);
-        if (!bytes)
+        auto path = PathOfKey(key);
+        if (!path)
             throw std::runtime_error(fmt::format("{}: no such sound", key));
-        return AudioClip::FromWav(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
-                                  std::string(key));
+        return AudioClip::OpenWav(*path, std::string(key));
     });
 }
 

@@ -218,7 +218,25 @@ void AudioMixer::RenderVoice(Voice& voice, float* out, int frames) {
     const AudioClip& clip = *voice.settings.clip;
     const size_t length = clip.Frames();
     const bool stereo = clip.Channels() == 2;
-    const float* samples = clip.Samples().data();
+    // A 16-bit clip is read as it is held, each sample made a float as it is mixed; a streamed one through the
+    // voice's window on its file.
+    const int16_t* pcm = clip.Pcm16().empty() ? nullptr : clip.Pcm16().data();
+    const float* floats = pcm || clip.Streamed() ? nullptr : clip.Samples().data();
+    const int channels = stereo ? 2 : 1;
+    auto at = [&](size_t frame, int channel) -> float {
+        if (pcm)
+            return AudioClip::FromPcm16(pcm[frame * channels + channel]);
+        if (floats)
+            return floats[frame * channels + channel];
+        if (frame < voice.windowStart || frame >= voice.windowStart + voice.windowFrames) {
+            voice.window.resize(StreamFrames * channels);
+            voice.windowStart = frame;
+            voice.windowFrames = clip.ReadPcm16(frame, StreamFrames, voice.window.data());
+            if (voice.windowFrames == 0)
+                return 0.0f; // the file could not be read: silence rather than noise
+        }
+        return AudioClip::FromPcm16(voice.window[(frame - voice.windowStart) * channels + channel]);
+    };
     const float wanted =
         voice.stopping || voice.paused ? 0.0f : std::max(0.0f, voice.settings.volume) * GroupGain(voice.settings.group);
     if (voice.gain < 0)
@@ -244,12 +262,12 @@ void AudioMixer::RenderVoice(Voice& voice, float* out, int frames) {
         const bool past = i1 >= length;
         if (past)
             i1 = voice.settings.loop ? 0 : i0; // a loop reads across its seam
-        float left, right;
+        const float left0 = at(i0, 0), left1 = at(i1, 0);
+        const float left = left0 + (left1 - left0) * t;
+        float right = left;
         if (stereo) {
-            left = samples[i0 * 2] + (samples[i1 * 2] - samples[i0 * 2]) * t;
-            right = samples[i0 * 2 + 1] + (samples[i1 * 2 + 1] - samples[i0 * 2 + 1]) * t;
-        } else {
-            left = right = samples[i0] + (samples[i1] - samples[i0]) * t;
+            const float right0 = at(i0, 1), right1 = at(i1, 1);
+            right = right0 + (right1 - right0) * t;
         }
         voice.gain += std::clamp(wanted - voice.gain, -slew, slew);
         out[i * 2] += left * voice.gain;

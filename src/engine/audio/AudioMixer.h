@@ -26,6 +26,7 @@ public:
     static constexpr int RampFrames = 256;  // a level change or a stop glides over this many frames: no clicks
     static constexpr float LimiterCeiling = 0.95f;
     static constexpr float LimiterReleaseSeconds = 0.15f;
+    static constexpr size_t StreamFrames = 4096; // a streamed clip is read this many frames at a time
 
     struct VoiceSettings {
         std::shared_ptr<const AudioClip> clip;
@@ -88,6 +89,8 @@ private:
         bool paused = false;
         bool stopping = false;
         bool done = false;
+        std::vector<int16_t> window; // a streamed clip's frames from windowStart on, read from its file
+        size_t windowStart = 0, windowFrames = 0;
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;

@@ -16,8 +16,33 @@
 namespace Engine {
 namespace {
 
+/// The six planes of what the camera sees, pointing inward, from its view and projection.
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& viewProjection) {
+        const glm::mat4 m = glm::transpose(viewProjection); // rows of the matrix as columns
+        for (int i = 0; i < 3; ++i) {
+            planes[2 * i] = m[3] + m[i];
+            planes[2 * i + 1] = m[3] - m[i];
+        }
+    }
+
+    /// False only for a box wholly outside one plane: a box that may show is always drawn.
+    bool MayShow(const Bounds& box) const {
+        for (const glm::vec4& plane : planes) {
+            const glm::vec3 farthest{plane.x > 0 ? box.max.x : box.min.x, plane.y > 0 ? box.max.y : box.min.y,
+                                     plane.z > 0 ? box.max.z : box.min.z};
+            if (glm::dot(glm::vec3(plane), farthest) + plane.w < 0)
+                return false;
+        }
+        return true;
+    }
+};
+
 void GatherMeshes(RenderFrame& frame) {
     std::map<std::pair<uint64_t, uint32_t>, size_t> batchOf;
+    const Frustum frustum(frame.projection * frame.view);
     for (MeshRenderer* renderer : RenderRegistry::All<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled())
             continue;
@@ -28,7 +53,9 @@ void GatherMeshes(RenderFrame& frame) {
         for (const auto& piece : renderer->Pieces()) {
             const Mesh& mesh = *piece.mesh;
             const glm::mat4 world = objectWorld * glm::translate(glm::mat4(1), piece.offset);
-            for (uint32_t slot = 0; slot < mesh.subMeshes.size(); ++slot) {
+            // A piece wholly out of view adds triangles and no pixel.
+            const bool inView = frustum.MayShow(mesh.bounds.Transformed(world));
+            for (uint32_t slot = 0; inView && slot < mesh.subMeshes.size(); ++slot) {
                 const SubMesh& sub = mesh.subMeshes[slot];
                 if (sub.indexCount == 0)
                     continue;

@@ -34,8 +34,7 @@ bool ReadValue(const Json& j, UpgradableStat& out) {
     Read(j, "FormatType", out.FormatType);
     Read(j, "Units", out.Units);
     Read(j, "Prefix", out.Prefix);
-    if (!IsNamed(out.Name))
-        out.Name = StatName::Damage;
+    // A stat number this game does not know is kept as it was saved: lookups by name never match it.
     return true;
 }
 

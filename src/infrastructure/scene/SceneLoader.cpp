@@ -1,15 +1,18 @@
 #include "infrastructure/scene/SceneLoader.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/inject/SceneContext.h"
+#include "engine/render/Portraits.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "infrastructure/helpers/PortraitModels.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/services/IGlobalInputService.h"
 
@@ -21,6 +24,9 @@ namespace Quillmoor {
 namespace {
 // The engine reports a scene as read at this progress; the rest is making its objects.
 constexpr float ReadProgress = 0.9f;
+// Every kind of enemy has its unit template named for it here.
+constexpr std::string_view EnemyTemplateFolder = "units/";
+constexpr int PortraitSize = 512; // pixels: the picture stands about that big at 1080p
 
 } // namespace
 
@@ -33,6 +39,7 @@ void SceneLoader::Describe(Engine::Fields<SceneLoader>& fields) {
     fields("_loadingScreens", &SceneLoader::_loadingScreens);
     fields("_canvasGroup", &SceneLoader::_canvasGroup);
     fields("_img", &SceneLoader::_img);
+    fields("_portrait", &SceneLoader::_portrait);
     fields("_title", &SceneLoader::_title);
     fields("_fullBar", &SceneLoader::_fullBar);
     fields("_emptyBar", &SceneLoader::_emptyBar);
@@ -57,8 +64,22 @@ void SceneLoader::ChooseScreen() {
     if (_title && _localizationService)
         _title->SetText(
             (*_localizationService)(std::string(LocalizationConst::SPAM) + "/" + UpperNameOf(screen.Type) + " CAPS"));
-    if (_img)
+    if (_img) {
         _img->SetSprite(screen.Img);
+        _img->Owner().SetActive(screen.Img != nullptr);
+    }
+    // A screen without a picture of its own shows the enemy drawn from its model.
+    std::shared_ptr<Engine::Texture> drawn;
+    if (!screen.Img) {
+        const std::string model =
+            UnitPortraitModel(std::string(EnemyTemplateFolder) + std::string(NameOf(screen.Type)));
+        if (!model.empty() && Engine::Assets::Exists(model))
+            drawn = Engine::Portraits::Get(model, PortraitSize);
+    }
+    if (auto* portrait = _portrait.Get()) {
+        portrait->SetTexture(drawn);
+        portrait->Owner().SetActive(drawn != nullptr);
+    }
 }
 
 void SceneLoader::SetBarsShown(bool shown) {

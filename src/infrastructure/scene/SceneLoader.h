@@ -17,6 +17,7 @@ namespace Engine {
 class CanvasGroup;
 class Container;
 class Image;
+class RawImage;
 class Text;
 struct Sprite;
 } // namespace Engine
@@ -26,7 +27,8 @@ namespace Quillmoor {
 class IGlobalInputService;
 class LocalizationService;
 
-/// One picture of the loading screen and the enemy it shows, whose name is the title.
+/// One picture of the loading screen and the enemy it shows, whose name is the title. Without a picture the
+/// enemy is drawn from its model.
 struct LoadingScreenData {
     static void Describe(Engine::Fields<LoadingScreenData>& fields);
     std::shared_ptr<Engine::Sprite> Img;
@@ -64,6 +66,7 @@ private:
     std::vector<LoadingScreenData> _loadingScreens;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Image> _img;
+    Engine::Ref<Engine::RawImage> _portrait; // the enemy drawn from its model, for a screen without a picture
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Image> _fullBar;
     Engine::Ref<Engine::Image> _emptyBar;

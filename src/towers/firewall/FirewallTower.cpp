@@ -155,7 +155,8 @@ void FirewallTower::PlayIgniteSound() {
 
 void FirewallTower::CheckBlinking() {
     BlinkColorChangeComponent* tint = _colorChangeComponent.Get();
-    if (!tint || !_firewallStorage)
+    // A tower that a virus holds stays grey, also when a run of throws ends meanwhile; letting go decides again.
+    if (!tint || !_firewallStorage || !Enabled())
         return;
     if (_firewallStorage->AllRoadsIgnited() || !_firewallRoadCollector->HasActiveRoadsNearby())
         tint->StopBlinking();

@@ -78,7 +78,7 @@ std::string TowerPortraitModel(TowerID towerID) {
         if (Engine::Assets::Exists(key))
             return key;
     }
-    return "models/field/server.json"; // a tower without a model of its own yet
+    return "models/field/server.json"; // a family whose first grade has no model file is shown as a server
 }
 
 // ---- build slots ----

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/helpers/PortraitModels.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/services/EventHub.h"
 #include "infrastructure/services/IGlobalInputService.h"
@@ -82,21 +83,7 @@ std::string EnemyAlertWindow::StatKey(char letter, StatStrings band) {
 }
 
 std::string EnemyAlertWindow::PortraitModelOf(const EnemyStaticData& record) {
-    // Every part of a unit is drawn from one model file; the first that its template names is the body.
-    const auto text = Engine::Assets::ReadText(Engine::Template::KeyOf(record.PrefabReference().Key()));
-    if (!text)
-        return {};
-    constexpr std::string_view field = "\"model\"";
-    for (size_t at = text->find(field); at != std::string::npos; at = text->find(field, at + field.size())) {
-        const size_t open = text->find('"', text->find(':', at + field.size()));
-        const size_t close = open == std::string::npos ? open : text->find('"', open + 1);
-        if (close == std::string::npos)
-            break;
-        std::string key = text->substr(open + 1, close - open - 1);
-        if (key.starts_with("models/"))
-            return key;
-    }
-    return {};
+    return UnitPortraitModel(record.PrefabReference().Key());
 }
 
 void EnemyAlertWindow::Construct(IStaticDataService& staticDataService, ISceneContextService&, IUpdateBehaviourService&,
@@ -167,8 +154,8 @@ bool EnemyAlertWindow::ShowPicture(bool posed) {
         picture->SetSprite(sprite);
         picture->Owner().SetActive(sprite != nullptr);
     }
-    // Until the kind has a picture of its own, it is drawn for it: the enemy that has just walked in, posed whole
-    // as it stands, or its model's file alone when none is on the field.
+    // A kind without a picture in its record is drawn from its model: the enemy that has just walked in, posed
+    // whole as it stands, or its model's file alone when none is on the field.
     std::shared_ptr<Engine::Texture> texture;
     if (!sprite && posed) {
         for (EnemyUnit* enemy : UnitCollector::AliveEnemies()) {

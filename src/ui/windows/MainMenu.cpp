@@ -229,7 +229,9 @@ void GraphicPrefs::Construct(Engine::Device& device, Engine::SettingsStore& stor
 
 void GraphicPrefs::Awake() {
     _fpsText = Engine::Ref<Engine::Text>(Owner().GetComponentInChildren<Engine::Text>(true));
-    _device->SetVSyncCount(0);
+    // A window made without the run's container (a check of the data) has no device to set.
+    if (_device)
+        _device->SetVSyncCount(0);
 }
 
 void GraphicPrefs::Show(int fps) {
@@ -238,12 +240,16 @@ void GraphicPrefs::Show(int fps) {
 }
 
 void GraphicPrefs::LoadCurrentFPSValue() {
+    if (!_device || !_store)
+        return;
     int fps = TechnicalSaver::LoadFPSPrefs(*_store);
     Show(fps);
     _device->SetTargetFrameRate(fps);
 }
 
 void GraphicPrefs::FPSChange() {
+    if (!_device || !_store)
+        return;
     int now = _device->TargetFrameRate();
     int vsync = 0;
     if (now == DefaultFrameRate) {

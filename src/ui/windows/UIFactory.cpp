@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/services/IContainerFactory.h"
 #include "infrastructure/services/IStaticDataService.h"
+#include "ui/level/NodeActionsView.h"
 #include "ui/meta/briefing/LevelBriefing.h"
 #include "ui/windows/AchievementNotificationWindow.h"
 #include "ui/windows/BossWindow.h"
@@ -37,19 +38,27 @@ Engine::Task<Engine::Ref<T>> ComponentOf(Engine::Task<Engine::Ref<Engine::SceneO
     co_return Engine::Ref<T>(component);
 }
 
+// For the openers that answer nothing: a window without its component is an error in the log, and the object
+// stays under the root until the root is cleared.
+template <class T>
+T& ComponentOrError(const Engine::Ref<Engine::SceneObject>& window, WindowID id) {
+    T* component = window.Get() ? window->GetComponent<T>() : nullptr;
+    if (!component)
+        throw std::runtime_error("the window made for id " + std::to_string(int(id)) + " has no window component");
+    return *component;
+}
+
 // The won-level window learns its stars and whether this was the first win before its first frame.
 Engine::Task<void> InitPassed(Engine::Task<Engine::Ref<Engine::SceneObject>> made, int starsAmount,
                               bool levelCompletedFirstTime) {
     Engine::Ref<Engine::SceneObject> window = co_await made;
-    if (auto* passed = window.Get() ? window->GetComponent<LevelPassedWindow>() : nullptr)
-        passed->Init(starsAmount, levelCompletedFirstTime);
+    ComponentOrError<LevelPassedWindow>(window, WindowID::LevelPassed).Init(starsAmount, levelCompletedFirstTime);
 }
 
 // The alert learns its enemy before its first frame, and slides in from there.
 Engine::Task<void> InitAlert(Engine::Task<Engine::Ref<Engine::SceneObject>> made, EnemyType enemyType) {
     Engine::Ref<Engine::SceneObject> window = co_await made;
-    if (auto* alert = window.Get() ? window->GetComponent<EnemyAlertWindow>() : nullptr)
-        alert->Init(enemyType);
+    ComponentOrError<EnemyAlertWindow>(window, WindowID::EnemyAlert).Init(enemyType);
 }
 
 // The briefing learns its level before its first frame.
@@ -101,8 +110,9 @@ void UIFactory::ClearUIRoot() {
 }
 
 Engine::Task<Engine::Ref<Engine::SceneObject>> UIFactory::CreateNodeActionsView() {
-    _nodeActions = co_await Create(WindowID::NodeActions);
-    co_return _nodeActions;
+    _nodeActions = co_await ComponentOf<NodeActionsView>(Create(WindowID::NodeActions), int(WindowID::NodeActions));
+    _nodeActions->Init();
+    co_return Engine::Ref<Engine::SceneObject>(&_nodeActions->Owner());
 }
 
 void UIFactory::OpenTowerMenu() {

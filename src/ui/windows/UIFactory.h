@@ -4,6 +4,7 @@
 // record makes a plain empty object. There is no single-instance guard: opening an id twice makes two windows.
 
 #include "infrastructure/services/IUIFactory.h"
+#include "ui/level/NodeActionsView.h"
 
 namespace Quillmoor {
 
@@ -37,7 +38,7 @@ public:
     /// The root of every window, or none before InitUIRoot.
     Engine::SceneObject* UIRoot() const { return _uiRoot.Get(); }
     /// The node menu that CreateNodeActionsView made, or none.
-    Engine::SceneObject* NodeActions() const { return _nodeActions.Get(); }
+    NodeActionsView* NodeActions() const { return _nodeActions.Get(); }
 
 private:
     enum class Place { Last, First };
@@ -47,7 +48,7 @@ private:
     IStaticDataService& _staticDataService;
     IContainerFactory& _containerFactory;
     Engine::Ref<Engine::SceneObject> _uiRoot;
-    Engine::Ref<Engine::SceneObject> _nodeActions;
+    Engine::Ref<NodeActionsView> _nodeActions;
 };
 
 } // namespace Quillmoor

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -36,6 +38,8 @@ constexpr float PortalHeight = -0.85f;  // the road's surface
 constexpr float GateDetectRange = 3.0f; // world units from the phone
 constexpr const char* GateDoorModel = "models/field/gate_door.json";
 constexpr const char* GatesAnimator = "animators/level/Gates.json";
+constexpr const char* GatesOpenSound = "sounds/gate_open.wav";
+constexpr const char* GatesClosedSound = "sounds/gate_close.wav";
 constexpr const char* GroundModel = "models/field/ground.json";
 constexpr const char* PropModels[] = {"models/field/bubble.json", "models/field/heart_prop.json",
                                       "models/field/server.json", "models/field/antenna.json"};
@@ -52,6 +56,14 @@ Engine::MeshRenderer* Model(Engine::SceneObject& object, const char* key, bool s
 }
 
 /// A small stable hash of a cell, so that props fall the same way every time.
+// The gate's sounds are world events, heard with the other sounds of the field.
+SoundClip GateSound(const char* key) {
+    SoundClip clip;
+    clip.Clip = Engine::Assets::Load<Engine::AudioClip>(key);
+    clip.Type = SoundType::Event;
+    return clip;
+}
+
 uint32_t CellHash(int column, int row) {
     uint32_t h = uint32_t(column) * 73856093u ^ uint32_t(row) * 19349663u;
     h ^= h >> 13;
@@ -149,7 +161,9 @@ void BuildGate(Engine::SceneObject& root, const LevelMap& map) {
     gate->AddComponent<Engine::Animator>()->SetController(Engine::AnimatorController::Load(GatesAnimator));
     // Enemies are near the gate within two cells of its tile.
     auto* detector = gate->AddComponent<GatesDetectComponent>();
-    gate->AddComponent<Gates>()->SetDetector(*detector, GateDetectRange, Engine::LayerMask(1) << UnitLayers::Enemy);
+    auto* gates = gate->AddComponent<Gates>();
+    gates->SetDetector(*detector, GateDetectRange, Engine::LayerMask(1) << UnitLayers::Enemy);
+    gates->SetSounds(GateSound(GatesOpenSound), GateSound(GatesClosedSound));
 }
 
 void BuildProps(Engine::SceneObject& root, const LevelMap& map) {

@@ -57,7 +57,6 @@ struct MetaFixture : ProfileFixture {
 
     MetaFixture() {
         RegisterMetaComponents();
-        container.Bind<Engine::SettingsStore>().FromInstance(*store); // the finale's button actions
         if (!Engine::Fonts::Loaded())
             Engine::Fonts::Load(QUILLMOOR_FONT_DIR);
         ui = std::make_unique<Engine::UiSystem>(world);

@@ -594,3 +594,28 @@ TEST(FirewallTower, AVirusThatStrikesWhileTheTowerOpensLetsItsThrowsLandBeforeTh
     rig.world.Run(1.5f);
     EXPECT_EQ(BurnRig::Burning(*tower), (std::vector{rig.tiles[0], rig.tiles[1]}));
 }
+
+TEST(FirewallTower, StaysGreyWhileAVirusHoldsItAlsoWhenARunOfThrowsEndsMeanwhile) {
+    BurnRig rig;
+    rig.Roads({{1, -1, 0}, {0, -1, 1.5f}, {-2, -1, 0}});
+    FirewallTower* tower = rig.Build(2);
+    auto* renderer = tower->Owner().GetComponentInChildren<Engine::MeshRenderer>();
+    const glm::vec4 own = renderer->Color();
+    rig.world.Frames(3); // the throws are still to come
+    ASSERT_EQ(tower->WaitingThrows(), 2u);
+    tower->ChangeActiveStateFromVirus(false);
+    rig.world.Run(0.3f); // one tint change
+    const glm::vec4 grey = renderer->Color();
+    ASSERT_GT(glm::length(grey - own), 0.1f);
+    for (int frame = 0; frame < 120; ++frame) {
+        rig.world.Frames(1);
+        ASSERT_LT(glm::length(renderer->Color() - grey), 1e-3f) << "frame " << frame;
+    }
+    EXPECT_FALSE(tower->IsOpen());
+    EXPECT_FALSE(tower->ColorChange()->IsBlinking());
+
+    tower->ChangeActiveStateFromVirus(true);
+    rig.world.Run(1.5f);
+    EXPECT_EQ(tower->Storage()->AttachedFirewalls().size(), 2u);
+    EXPECT_LT(glm::length(renderer->Color() - own), 1e-3f);
+}

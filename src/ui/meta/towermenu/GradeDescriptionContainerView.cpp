@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "infrastructure/data/TowerStaticData.h"
 #include "infrastructure/data/UnitStaticData.h"
+#include "infrastructure/helpers/TowerDamage.h"
 #include "infrastructure/localization/LocalizationService.h"
 #include "infrastructure/services/IStaticDataService.h"
 #include "ui/meta/PopUps.h"
@@ -51,23 +52,6 @@ std::string GradeDescriptionContainerView::GradeText(LocalizationService& texts,
     if (auto value = DescriptionValue(towerID, family))
         return texts(key, "X", *value);
     return texts(key);
-}
-
-std::optional<DamageType> GradeDescriptionContainerView::DamageTypeOf(const PrefabStaticData* family) {
-    if (auto* spam = dynamic_cast<const SpamControlStaticData*>(family))
-        return spam->DamageType();
-    if (auto* beam = dynamic_cast<const SpamBeamControlStaticData*>(family))
-        return beam->DamageType();
-    if (auto* chameleon = dynamic_cast<const ChameleonBaseStaticData*>(family))
-        return chameleon->DamageType();
-    if (auto* trashold = dynamic_cast<const TrasholdStaticData*>(family))
-        return trashold->DamageType();
-    if (auto* firewall = dynamic_cast<const FirewallStaticData*>(family))
-        return firewall->DamageType();
-    if (auto* moderator = dynamic_cast<const ModeratorTowerStaticData*>(family))
-        if (moderator->DefenderStaticData())
-            return moderator->DefenderStaticData()->DamageType();
-    return std::nullopt;
 }
 
 std::string GradeDescriptionContainerView::PortraitModelOf(const GradeStaticData& grade) {

@@ -49,8 +49,6 @@ public:
                                  const PrefabStaticData* family);
     /// What {X} reads in the totem's texts (its boost) and the donut's (one over its farm speed); none for others.
     static std::optional<std::string> DescriptionValue(TowerID towerID, const PrefabStaticData* family);
-    /// The damage that a grade's family deals; none for the towers that deal no damage of their own.
-    static std::optional<DamageType> DamageTypeOf(const PrefabStaticData* family);
     /// The model that a grade's template is drawn from; empty when it names none.
     static std::string PortraitModelOf(const GradeStaticData& grade);
 
