@@ -164,7 +164,7 @@ TEST(UIFactory, KeepsTheNodeMenuItMakesAndSetsItUp) {
     MakingFactory making;
     making.nodeMenu = [&](Engine::SceneObject* parent) {
         Engine::SceneObject* object =
-            Engine::Template::Load("level/ui/NodeActions")->Instantiate(level.world, {parent});
+            Engine::Template::Load("level/ui/NodeActions")->Instantiate(level.world, {parent, {}, {}});
         auto* menu = object->GetComponent<NodeActionsView>();
         constructor->Construct(*menu);
         shop->Construct(*constructor, level.staticData);
