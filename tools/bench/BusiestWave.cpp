@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <malloc.h>
 #include <stdexcept>
 #include <string>
 
@@ -69,6 +70,11 @@ double ResidentMegabytes() {
 
 double PeakResidentMegabytes() {
     return StatusMegabytes("VmHWM");
+}
+
+double HeapInUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 BusiestWave::BusiestWave(Playtest::Driver& driver) : _driver(driver) {}

@@ -47,5 +47,7 @@ private:
 /// Resident memory of this process now and at its peak, in megabytes.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
+/// What the heap holds in blocks handed out, whether or not freed blocks went back to the system.
+double HeapInUseMegabytes();
 
 } // namespace Bench

@@ -139,6 +139,7 @@ void SteppedWave(benchmark::State& state, int spawnFactor) {
     state.counters["towers"] = double(wave.Towers());
     state.counters["residentMB"] = Bench::ResidentMegabytes();
     state.counters["peakResidentMB"] = Bench::PeakResidentMegabytes();
+    state.counters["heapMB"] = Bench::HeapInUseMegabytes();
     if (spawnFactor != 1 && steppedFrameMs > 0)
         state.counters["frameRatio"] = frameMs / steppedFrameMs;
 }

@@ -185,9 +185,14 @@ std::shared_ptr<SpriteSheet> LoadSheet(std::string_view keyView) {
 
     // Tintable pictures are whitened once however often they appear.
     std::map<std::pair<std::string, bool>, std::shared_ptr<Texture>> pictures;
+    // A picture that only this sheet asked for is not kept once it is packed: the sheet holds the only copy of
+    // its pixels that is drawn.
+    std::set<std::string> uncached;
     auto picture = [&](const std::string& key, bool tintable, const std::string& path) {
         auto& slot = pictures[{key, tintable}];
         if (!slot) {
+            if (!Assets::IsCached<Texture>(key) && !Assets::IsCached<Sprite>(key))
+                uncached.insert(key);
             auto loaded = LoadPicture(key, file, path);
             slot = tintable ? SpriteAssets::Whitened(*loaded) : loaded;
         }
@@ -210,6 +215,9 @@ std::shared_ptr<SpriteSheet> LoadSheet(std::string_view keyView) {
         }
     auto texture = SpriteAssets::Pack(sheet->sprites);
     texture->SetName(file);
+    pictures.clear();
+    for (const std::string& key : uncached)
+        Assets::Release(key);
     return sheet;
 }
 
