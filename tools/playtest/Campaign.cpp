@@ -233,6 +233,24 @@ bool Driver::FillLoadout(int level) {
     for (auto& [worth, tower] : wanted)
         if (untried(tower))
             worth *= 1.25f;
+    // Late in the day, a gun whose family lacks only its second top grade comes along to be raised to it, though
+    // the enemies resist it: at most one such gun a level, placed behind the best one.
+    if (level >= 10 && wanted.size() > 1) {
+        std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [worth, tower] : wanted) {
+            auto data = staticData.GetTowerData(tower);
+            if (tower == wanted.front().second || !data || data->GradesStaticData().size() < 5)
+                continue;
+            bool onlyTopLeft = !_seen.built.count(std::string(NameOf(tower)) + " 5");
+            for (int grade = 1; grade <= 4; ++grade)
+                onlyTopLeft =
+                    onlyTopLeft && _seen.built.count(std::string(NameOf(tower)) + " " + std::to_string(grade));
+            if (onlyTopLeft) {
+                worth = wanted.front().first * 0.99f;
+                break;
+            }
+        }
+    }
     std::sort(wanted.begin(), wanted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     // The last slot goes to a helper beside the guns, the donut, the totem or the wheel of fortune, the one least
     // tried so far; once each has stood at all its grades, the guns have all the slots again.

@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "ExpertPlan.h"
 
+#include "engine/core/Random.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/data/LevelStaticData.h"
@@ -159,6 +160,7 @@ bool Driver::ExpertLook(Expert::Field& field, Expert::Memory& memory) {
             if (_seen.built.count(std::string(NameOf(family.id)) + " " + std::to_string(grade + 1)))
                 field.builtBefore.insert({family.id, int(grade)});
 
+    field.coin = Engine::Random(uint64_t(_options.host.seed)).Range(0, 2) == 1;
     field.money = Stats::Money();
     if (auto level = staticData.GetLevelData(std::string(NameOf(staticData.CurrentSceneID()))))
         field.gradeLimit = level->LevelGradeLimit();

@@ -329,15 +329,18 @@ Move RaiseHelper(const Field& field) {
         if (node.tower == TowerID::Totem || node.tower == TowerID::Fortuna)
             if (const Move move = raise(node); move.kind != Move::Kind::None)
                 return move;
-    // The tower nearest to a grade of its family not built before, on the way up to it.
+    // The tower nearest to a grade of its family not built before, on the way up to it (a donut too, though late
+    // in the level its rating no longer pays back).
     Move best;
     int bestGrade = -1;
     for (const Node& node : field.nodes) {
         const Family* family = Find(field, node.tower);
-        if (!family || node.tower == TowerID::Donate || node.grade <= bestGrade)
+        if (!family || node.grade <= bestGrade)
             continue;
+        // The two top grades stand side by side at the level's top: a limit that reaches the first reaches both.
+        const int top = field.gradeLimit >= 3 ? 4 : field.gradeLimit;
         bool untried = false;
-        for (int grade = node.grade + 1; grade <= field.gradeLimit && size_t(grade) < family->grades.size(); ++grade)
+        for (int grade = node.grade + 1; grade <= top && size_t(grade) < family->grades.size(); ++grade)
             untried = untried || !field.builtBefore.count({node.tower, grade});
         if (untried)
             if (const Move move = raise(node); move.kind != Move::Kind::None) {
@@ -353,13 +356,17 @@ int PickTopGrade(const Family& family, const Field& field) {
         return 3;
     const Grade& a = family.grades[3];
     const Grade& b = family.grades[4];
-    const float answerA = Answer(field, a), answerB = Answer(field, b);
-    if (std::abs(answerA - answerB) > 0.15f * std::max(answerA, answerB))
-        return answerA > answerB ? 3 : 4;
     const bool triedA = field.builtBefore.count({family.id, 3}) > 0;
     const bool triedB = field.builtBefore.count({family.id, 4}) > 0;
-    if (triedA != triedB)
+    // A moderator's guards are there to hold enemies up, not for the harm they do: both of its kinds serve.
+    if (family.id == TowerID::Moderator)
+        return triedA != triedB ? (triedA ? 4 : 3) : (field.coin ? 4 : 3);
+    const float answerA = Answer(field, a), answerB = Answer(field, b);
+    // The one not built before gets its try unless it is clearly the worse answer.
+    if (triedA != triedB && (triedA ? answerB : answerA) >= 0.6f * std::max(answerA, answerB))
         return triedA ? 4 : 3;
+    if (std::abs(answerA - answerB) > 0.15f * std::max(answerA, answerB))
+        return answerA > answerB ? 3 : 4;
     if (std::abs(answerA - answerB) > 0.01f)
         return answerA > answerB ? 3 : 4;
     return b.range > a.range ? 4 : 3;

@@ -62,6 +62,7 @@ struct Field {
     int waves = 0;       // the level's waves
     /// The grades (family, index) the player has stood on a node before, in this level or an earlier one.
     std::set<std::pair<Quillmoor::TowerID, int>> builtBefore;
+    bool coin = false; // the player's coin, tossed once a campaign, for a choice between two kinds that serve alike
 };
 
 /// What the expert keeps between two looks at one level.
@@ -107,8 +108,9 @@ Move Support(const Field& field);
 /// fortune, else of a tower to a grade not built before.
 Move RaiseHelper(const Field& field);
 
-/// Of the two top grades (index 3 and 4), the one that answers the enemies better; when they answer about as
-/// well, the one not built before, so that both kinds get their try; then the longer range.
+/// Of the two top grades (index 3 and 4), the one not built before unless it answers the enemies clearly worse;
+/// else the one that answers them better; then the longer range. A moderator's two kinds serve alike: the one
+/// not built before, else the coin's.
 int PickTopGrade(const Family& family, const Field& field);
 
 /// The tile for a road action among those lit: the most worth covering, nearest the gate on a tie.
