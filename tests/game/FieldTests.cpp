@@ -174,6 +174,7 @@ TEST(LevelFile, TheTestLevelExpandsIntoTilesNodesPortalsAndTheGate) {
         hub.UpdateEvent();
     }
     EXPECT_EQ(sound.heard, (std::vector<std::string>{"sounds/gate_open.wav", "sounds/gate_close.wav"}));
+    gate->SetActive(false); // off the update hub before the hub goes, which is before the world does
     EXPECT_FALSE(root->Find("Roads/Path b")->ActiveSelf()) << "a path revealed by a stage starts hidden";
     EXPECT_FALSE(root->Find("Nodes/Nodes B")->ActiveSelf());
     EXPECT_TRUE(root->Find("Roads/Path a")->ActiveSelf());
