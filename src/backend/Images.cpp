@@ -32,21 +32,25 @@ std::shared_ptr<Engine::Texture> DecodeImage(const std::vector<uint8_t>& bytes, 
             SDL_FreeSurface(decoded);
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    // A picture decoded as RGBA already is read as it is, without a converted copy beside it.
+    SDL_Surface* rgba = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+    }
     if (!rgba) {
         error = SDL_GetError();
         return nullptr;
     }
-    auto texture = std::make_shared<Engine::Texture>(rgba->w, rgba->h);
     std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
     SDL_LockSurface(rgba);
     const size_t row = size_t(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) // files run top down, textures bottom up
         std::memcpy(&pixels[size_t(rgba->h - 1 - y) * row], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
     SDL_UnlockSurface(rgba);
+    const int width = rgba->w, height = rgba->h;
     SDL_FreeSurface(rgba);
-    texture->SetPixels(std::move(pixels));
+    auto texture = std::make_shared<Engine::Texture>(width, height, std::move(pixels));
     texture->SetName(std::string(name));
     return texture;
 }

@@ -12,6 +12,15 @@ Texture::Texture(int width, int height, bool renderTarget)
         _pixels.assign(size_t(width) * size_t(height) * 4, 0);
 }
 
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
+    : _id(_nextId++), _width(width), _height(height), _renderTarget(false) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("a texture needs a positive size");
+    if (rgba.size() != size_t(width) * size_t(height) * 4)
+        throw std::invalid_argument("pixel data does not match the texture's size");
+    _pixels = std::move(rgba);
+}
+
 void Texture::SetPixels(std::vector<uint8_t> rgba) {
     if (rgba.size() != size_t(_width) * size_t(_height) * 4)
         throw std::invalid_argument("pixel data does not match the texture's size");

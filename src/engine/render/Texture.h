@@ -18,6 +18,8 @@ enum class TextureFilter { Linear, Nearest };
 class Texture {
 public:
     Texture(int width, int height, bool renderTarget = false);
+    /// A texture that takes its pixels as they are, with no cleared buffer first; size must be width * height * 4.
+    Texture(int width, int height, std::vector<uint8_t> rgba);
 
     uint64_t Id() const { return _id; }
     int Width() const { return _width; }

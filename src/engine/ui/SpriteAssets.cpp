@@ -224,7 +224,6 @@ std::shared_ptr<SpriteSheet> LoadSheet(std::string_view keyView) {
 } // namespace
 
 std::shared_ptr<Texture> SpriteAssets::Whitened(const Texture& picture) {
-    auto out = std::make_shared<Texture>(picture.Width(), picture.Height());
     std::vector<uint8_t> pixels = picture.Pixels();
     float brightest = 0;
     auto luminance = [&](size_t i) {
@@ -240,7 +239,7 @@ std::shared_ptr<Texture> SpriteAssets::Whitened(const Texture& picture) {
         const auto v = uint8_t(std::clamp(std::round(lifted * 255), 0.0f, 255.0f));
         pixels[i] = pixels[i + 1] = pixels[i + 2] = v;
     }
-    out->SetPixels(std::move(pixels));
+    auto out = std::make_shared<Texture>(picture.Width(), picture.Height(), std::move(pixels));
     out->SetName(picture.Name());
     return out;
 }
@@ -260,8 +259,8 @@ std::shared_ptr<Texture> SpriteAssets::Pack(std::vector<Sprite>& sprites) {
     cell += 2 * SheetPadding;
     const int columns = std::max(1, int(std::ceil(std::sqrt(double(unique.size())))));
     const int rows = std::max(1, int((unique.size() + size_t(columns) - 1) / size_t(columns)));
-    auto texture = std::make_shared<Texture>(columns * cell.x, rows * cell.y);
-    std::vector<uint8_t> pixels(size_t(texture->Width()) * size_t(texture->Height()) * 4, 0);
+    const int sheetWidth = columns * cell.x, sheetHeight = rows * cell.y;
+    std::vector<uint8_t> pixels(size_t(sheetWidth) * size_t(sheetHeight) * 4, 0);
     std::vector<glm::ivec2> origins(unique.size());
     for (size_t i = 0; i < unique.size(); ++i) {
         const Texture& t = *unique[i];
@@ -271,10 +270,10 @@ std::shared_ptr<Texture> SpriteAssets::Pack(std::vector<Sprite>& sprites) {
         if (t.Pixels().empty())
             continue; // a render target has no pixels here
         for (int y = 0; y < t.Height(); ++y)
-            std::memcpy(&pixels[(size_t(at.y + y) * size_t(texture->Width()) + size_t(at.x)) * 4],
+            std::memcpy(&pixels[(size_t(at.y + y) * size_t(sheetWidth) + size_t(at.x)) * 4],
                         &t.Pixels()[size_t(y) * size_t(t.Width()) * 4], size_t(t.Width()) * 4);
     }
-    texture->SetPixels(std::move(pixels));
+    auto texture = std::make_shared<Texture>(sheetWidth, sheetHeight, std::move(pixels));
     for (Sprite& s : sprites) {
         if (!s.texture)
             continue;
