@@ -121,7 +121,7 @@ void Uniform(GLint at, glm::vec3 v) {
 } // namespace
 
 struct Renderer::State {
-    Program mesh, shadow, particle, line, sprite, ui, downsample, blur, composite;
+    Program mesh, meshDissolve, shadow, particle, line, sprite, ui, downsample, blur, composite;
     GLuint quadVao = 0, quadBuffer = 0, instanceBuffer = 0;
     GLuint shadowVao = 0, particleVao = 0;
     GLuint lineVao = 0, lineBuffer = 0;
@@ -135,6 +135,7 @@ struct Renderer::State {
     int drawCalls = 0;
     size_t triangles = 0;
     uint64_t frames = 0;
+    bool dissolving = false; // which of the two mesh programs is in use between SetLighting and the next program
 
     GpuMesh& MeshFor(const std::shared_ptr<const Engine::Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<Engine::Texture>& texture);
@@ -174,8 +175,13 @@ bool Renderer::Init(std::string& error) {
         const char* vertex;
         const char* fragment;
     };
+    const std::string version = "#version 300 es\n", dissolve = version + "#define DISSOLVE\n";
+    const std::string meshVertex = version + Shaders::MeshVertex, meshFragment = version + Shaders::MeshFragment;
+    const std::string dissolveVertex = dissolve + Shaders::MeshVertex,
+                      dissolveFragment = dissolve + Shaders::MeshFragment;
     const Source sources[] = {
-        {&s.mesh, Shaders::MeshVertex, Shaders::MeshFragment},
+        {&s.mesh, meshVertex.c_str(), meshFragment.c_str()},
+        {&s.meshDissolve, dissolveVertex.c_str(), dissolveFragment.c_str()},
         {&s.shadow, Shaders::ShadowVertex, Shaders::ShadowFragment},
         {&s.particle, Shaders::ParticleVertex, Shaders::ParticleFragment},
         {&s.line, Shaders::LineVertex, Shaders::LineFragment},
@@ -410,22 +416,32 @@ void Renderer::State::EnsureTarget(int w, int h) {
 
 void Renderer::State::SetLighting(const Engine::LightingValues& l, const Engine::FogValues& fog, glm::vec3 eye,
                                   const glm::mat4& vp) {
-    glUseProgram(mesh.id);
-    glUniformMatrix4fv(mesh["uViewProjection"], 1, GL_FALSE, glm::value_ptr(vp));
-    Uniform(mesh["uEye"], eye);
-    Uniform(mesh["uKeyDirection"], glm::normalize(l.keyDirection));
-    Uniform(mesh["uKeyColor"], l.keyColor * l.keyIntensity);
-    Uniform(mesh["uSky"], l.skyColor);
-    Uniform(mesh["uGround"], l.groundColor);
-    Uniform(mesh["uRim"], l.rimColor);
-    glUniform1f(mesh["uRimStrength"], l.rimStrength);
-    glUniform4f(mesh["uFog"], fog.enabled ? 1.0f : 0.0f, fog.start, fog.end, 0);
-    Uniform(mesh["uFogColor"], fog.color);
+    for (Program* p : {&meshDissolve, &mesh}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv((*p)["uViewProjection"], 1, GL_FALSE, glm::value_ptr(vp));
+        Uniform((*p)["uEye"], eye);
+        Uniform((*p)["uKeyDirection"], glm::normalize(l.keyDirection));
+        Uniform((*p)["uKeyColor"], l.keyColor * l.keyIntensity);
+        Uniform((*p)["uSky"], l.skyColor);
+        Uniform((*p)["uGround"], l.groundColor);
+        Uniform((*p)["uRim"], l.rimColor);
+        glUniform1f((*p)["uRimStrength"], l.rimStrength);
+        glUniform4f((*p)["uFog"], fog.enabled ? 1.0f : 0.0f, fog.start, fog.end, 0);
+        Uniform((*p)["uFogColor"], fog.color);
+    }
+    dissolving = false;
 }
 
 void Renderer::State::DrawBatch(const Engine::MeshBatch& batch) {
     const Engine::SubMesh& sub = batch.mesh->subMeshes.at(batch.subMesh);
     GpuMesh& gpu = MeshFor(batch.mesh);
+    // Only a batch in which something dissolves pays for the dissolve's varying and its discard.
+    const bool dissolves = std::any_of(batch.instances.begin(), batch.instances.end(),
+                                       [](const Engine::MeshInstance& i) { return i.values.y > 0; });
+    if (dissolves != dissolving) {
+        glUseProgram(dissolves ? meshDissolve.id : mesh.id);
+        dissolving = dissolves;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.instances.size() * sizeof(Engine::MeshInstance)),
                  batch.instances.data(), GL_STREAM_DRAW);

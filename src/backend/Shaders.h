@@ -4,7 +4,9 @@
 
 namespace Backend::Shaders {
 
-inline constexpr const char* MeshVertex = R"(#version 300 es
+// The mesh program comes in two builds: with DISSOLVE for batches in which some instance is dissolving, and
+// without it for all the rest, whose fragments then carry four varyings instead of five.
+inline constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -17,35 +19,39 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iValues;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uEye;
+out vec4 vToEye;  // from the point to the eye; w: how far the point lies past the fill (above 0: unfilled)
+out vec4 vNormal; // w: dissolve
 out vec4 vColor;
 out vec3 vGlow;
+#ifdef DISSOLVE
 out vec3 vLocal;
-out vec3 vFill; // fill, where this point lies along the fill, dissolve
+#endif
 void main() {
     mat4 world = mat4(iWorld0, iWorld1, iWorld2, iWorld3);
     vec4 p = world * vec4(aPosition, 1.0);
-    vWorld = p.xyz;
-    vNormal = mat3(world) * aNormal;
+    float along = (aPosition.x - iValues.z) / max(iValues.w - iValues.z, 1e-5);
+    vToEye = vec4(uEye - p.xyz, along - iValues.x);
+    vNormal = vec4(mat3(world) * aNormal, iValues.y);
     vColor = aColor * iColor;
     vGlow = aColor.rgb * iColor.rgb * aEmission * iEmission.rgb;
+#ifdef DISSOLVE
     vLocal = aPosition;
-    vFill = vec3(iValues.x, (aPosition.x - iValues.z) / max(iValues.w - iValues.z, 1e-5), iValues.y);
+#endif
     gl_Position = uViewProjection * p;
 }
 )";
 
-inline constexpr const char* MeshFragment = R"(#version 300 es
+inline constexpr const char* MeshFragment = R"(
 precision highp float;
 precision highp int;
-in vec3 vWorld;
-in vec3 vNormal;
+in vec4 vToEye;
+in vec4 vNormal;
 in vec4 vColor;
 in vec3 vGlow;
+#ifdef DISSOLVE
 in vec3 vLocal;
-in vec3 vFill;
-uniform vec3 uEye;
+#endif
 uniform vec3 uKeyDirection;
 uniform vec3 uKeyColor;
 uniform vec3 uSky;
@@ -56,28 +62,34 @@ uniform vec4 uFog; // on, start, end, unused
 uniform vec3 uFogColor;
 layout(location = 0) out vec4 oColor;
 layout(location = 1) out vec4 oGlow;
+#ifdef DISSOLVE
 float Hash(vec3 p) {
     return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
 }
+#endif
 void main() {
+#ifdef DISSOLVE
     // Dissolve: 0 keeps everything, 0.3 and above removes everything.
-    if (vFill.z > 0.0 && Hash(floor(vLocal * 14.0)) < vFill.z / 0.3)
+    if (vNormal.w > 0.0 && Hash(floor(vLocal * 14.0)) < vNormal.w / 0.3)
         discard;
-    vec3 n = normalize(vNormal);
+#endif
+    vec3 n = normalize(vNormal.xyz);
     if (!gl_FrontFacing)
         n = -n;
-    vec3 toEye = normalize(uEye - vWorld);
+    float eyeDistance = length(vToEye.xyz);
+    vec3 toEye = vToEye.xyz / eyeDistance;
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     float key = max(dot(n, -uKeyDirection), 0.0);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * uRimStrength;
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * uRimStrength;
     vec3 albedo = vColor.rgb;
     vec3 glow = vGlow;
-    if (vFill.y > vFill.x) {
+    if (vToEye.w > 0.0) {
         albedo *= 0.2;
         glow *= 0.0;
     }
     vec3 color = albedo * (ambient + uKeyColor * key) + uRim * rim * (0.35 + 0.65 * key) + glow;
-    float fog = uFog.x * clamp((length(uEye - vWorld) - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);
+    float fog = uFog.x * clamp((eyeDistance - uFog.y) / (uFog.z - uFog.y), 0.0, 1.0);
     color = mix(color, uFogColor, fog);
     oColor = vec4(color, vColor.a);
     oGlow = vec4(glow * (1.0 - fog) + uRim * rim * 0.15, vColor.a);

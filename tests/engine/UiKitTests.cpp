@@ -137,6 +137,46 @@ TEST(Sprites, BadBordersNameTheFileAndThePath) {
     }
 }
 
+TEST(Sprites, AFolderSheetPacksItsSpritesIntoOneTextureAndKeepsTheirBorders) {
+    DataFolder data;
+    for (const char* name : {"panel", "coin", "alone"})
+        data.Picture(std::string("sprites/hud/") + name + ".svg", 8, 8); // the files, drawn over in the cache below
+    data.Solid("sprites/hud/panel.svg", 64, 48, {10, 20, 30, 255});
+    data.Solid("sprites/hud/coin.svg", 16, 16, {250, 200, 0, 255});
+    data.Solid("sprites/hud/alone.svg", 8, 8, {0, 0, 0, 255});
+    data.Write("sprites/hud/sprites.json", R"({ "pixelsPerUnit": 1, "sheet": ["panel", "coin"],
+        "sprites": { "panel": { "border": [10, 12, 10, 12] } } })");
+
+    auto panel = Assets::Load<Sprite>("sprites/hud/panel");
+    auto coin = Assets::Load<Sprite>("sprites/hud/coin");
+    EXPECT_EQ(panel->texture, coin->texture) << "one texture, so that they draw in one batch";
+    EXPECT_NE(Assets::Load<Sprite>("sprites/hud/alone")->texture, panel->texture) << "not in the sheet";
+    EXPECT_EQ(panel->Size(), glm::vec2(64, 48));
+    EXPECT_EQ(panel->border, glm::vec4(10, 12, 10, 12));
+    EXPECT_EQ(panel->pixelsPerUnit, 1);
+    EXPECT_EQ(panel->name, "sprites/hud/panel");
+    EXPECT_EQ(Assets::KeyOf(panel.get()), "sprites/hud/panel");
+    const glm::vec4 r = coin->rect;
+    EXPECT_EQ(coin->texture->GetPixel(int(r.x + r.z / 2), int(r.y + r.w / 2)), glm::u8vec4(250, 200, 0, 255));
+    // The uv corners stay inside the sprite's own cell of the sheet.
+    const glm::vec4 uv = panel->Uv();
+    EXPECT_LT(uv.z - uv.x, 1.0f);
+    EXPECT_NEAR((uv.z - uv.x) * float(panel->texture->Width()), 64.0f, 1e-3f);
+
+    auto rewrite = [&](const char* borders) {
+        data.Write("sprites/hud/sprites.json", borders);
+        for (const char* key : {"sprites/hud/sprites.json", "sprites/hud/panel", "sprites/hud/coin"})
+            Assets::Release(key);
+    };
+    rewrite(R"({ "sheet": ["panel", "gone"] })");
+    EXPECT_TRUE(Contains(ErrorOf([&] { Assets::Load<Sprite>("sprites/hud/coin"); }), "no error"))
+        << "a sprite outside the sheet loads as before";
+    EXPECT_TRUE(Contains(ErrorOf([&] { Assets::Load<Sprite>("sprites/hud/panel"); }), "sprites/hud/gone"));
+    rewrite(R"({ "sheet": "panel" })");
+    EXPECT_TRUE(Contains(ErrorOf([&] { Assets::Load<Sprite>("sprites/hud/panel"); }),
+                         "sprites/hud/sprites.json: sheet: expected a list of sprite names"));
+}
+
 TEST(SpriteSheets, TheDefaultSheetHoldsTheIconsTheTextsUse) {
     UseGameData();
     Assets::ReleaseAll();

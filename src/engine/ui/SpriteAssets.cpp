@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Engine {
@@ -80,6 +81,99 @@ Sprite WholePicture(std::shared_ptr<Texture> texture, std::string name, float pi
     return sprite;
 }
 
+/// A folder's borders file, checked; null when the folder has none.
+std::optional<Json> ReadBorders(const std::string& file, float& pixelsPerUnit) {
+    if (!Assets::Exists(file))
+        return std::nullopt;
+    Json j = ReadJson(file);
+    if (!j.is_object())
+        LoadContext(file, "").Fail("an object with \"sprites\"", j);
+    CheckKeys(j, {"pixelsPerUnit", "sprites", "sheet"}, file, "");
+    ReadOptional(j, "pixelsPerUnit", pixelsPerUnit, file, "");
+    if (pixelsPerUnit <= 0)
+        LoadContext(file, "pixelsPerUnit").Fail("a number above 0", j["pixelsPerUnit"]);
+    if (j.contains("sprites") && !j["sprites"].is_object())
+        LoadContext(file, "sprites").Fail("an object of sprite names", j["sprites"]);
+    if (j.contains("sheet")) {
+        const Json& sheet = j["sheet"];
+        if (!sheet.is_array() || sheet.empty() ||
+            std::any_of(sheet.begin(), sheet.end(), [](const Json& n) { return !n.is_string(); }))
+            LoadContext(file, "sheet").Fail("a list of sprite names", sheet);
+    }
+    return j;
+}
+
+bool InSheet(const Json& borders, const std::string& name) {
+    if (!borders.contains("sheet"))
+        return false;
+    const Json& sheet = borders["sheet"];
+    return std::find(sheet.begin(), sheet.end(), Json(name)) != sheet.end();
+}
+
+/// The sprite `name` of a folder on its own picture: its entry in the borders file, or its picture by name.
+Sprite LoadFolderSprite(const std::string& folder, const std::string& name, const std::optional<Json>& borders,
+                        float pixelsPerUnit, const std::string& key) {
+    const std::string file = folder + BordersFile;
+    const Json sprites = borders && borders->contains("sprites") ? (*borders)["sprites"] : Json::object();
+    if (sprites.contains(name)) {
+        const std::string path = "sprites." + name;
+        const Json& entry = sprites[name];
+        if (!entry.is_object())
+            LoadContext(file, path).Fail("an object with \"border\"", entry);
+        CheckKeys(entry, {"picture", "border", "pixelsPerUnit"}, file, path);
+        std::string picture = name + ".svg";
+        glm::vec4 border{0};
+        ReadOptional(entry, "picture", picture, file, path);
+        ReadOptional(entry, "pixelsPerUnit", pixelsPerUnit, file, path);
+        if (pixelsPerUnit <= 0)
+            LoadContext(file, path + ".pixelsPerUnit").Fail("a number above 0", entry["pixelsPerUnit"]);
+        if (entry.contains("border")) {
+            const Json& b = entry["border"];
+            LoadContext context(file, path + ".border");
+            if (!b.is_array() || b.size() != 4)
+                context.Fail("[left, bottom, right, top] in pixels", b);
+            FieldTraits<glm::vec4>::Read(border, b, context);
+        }
+        Sprite sprite = WholePicture(LoadPicture(folder + picture, file, path + ".picture"), key, pixelsPerUnit);
+        const glm::vec2 size = sprite.Size();
+        if (glm::any(glm::lessThan(border, glm::vec4(0))) || border.x + border.z > size.x ||
+            border.y + border.w > size.y)
+            LoadContext(file, path + ".border")
+                .Fail(fmt::format("borders within the {}x{} picture", size.x, size.y), entry["border"]);
+        sprite.border = border;
+        return sprite;
+    }
+    for (const char* extension : {".svg", ".png"})
+        if (Assets::Exists(folder + name + extension))
+            return WholePicture(LoadPicture(folder + name + extension, key, ""), key, pixelsPerUnit);
+    throw DataError(key, "", "expected a sprite: an entry of " + file + " or a picture " + key + ".svg");
+}
+
+/// The sprites that a borders file's "sheet" names, packed into one texture: the interface draws them in one
+/// batch where they follow one another.
+std::shared_ptr<SpriteSheet> LoadFolderSheet(const std::string& file) {
+    const std::string folder = FolderOf(file);
+    float pixelsPerUnit = SpriteAssets::DefaultPixelsPerUnit;
+    const auto borders = ReadBorders(file, pixelsPerUnit);
+    if (!borders || !borders->contains("sheet"))
+        LoadContext(file, "sheet").Fail("a list of sprite names", Json());
+    auto sheet = std::make_shared<SpriteSheet>();
+    sheet->name = file;
+    std::set<std::string> uncached;
+    for (const Json& n : (*borders)["sheet"]) {
+        const std::string name = n.get<std::string>();
+        for (const std::string& picture : {folder + name + ".svg", folder + name + ".png"})
+            if (!Assets::IsCached<Texture>(picture) && !Assets::IsCached<Sprite>(picture))
+                uncached.insert(picture);
+        sheet->sprites.push_back(LoadFolderSprite(folder, name, borders, pixelsPerUnit, folder + name));
+    }
+    SpriteAssets::Pack(sheet->sprites)->SetName(file);
+    // The sheet holds the only copy of these pictures that is drawn.
+    for (const std::string& key : uncached)
+        Assets::Release(key);
+    return sheet;
+}
+
 std::shared_ptr<Sprite> LoadSprite(std::string_view keyView) {
     const std::string key(keyView);
     if (HasExtension(key))
@@ -90,55 +184,20 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view keyView) {
     const std::string name = key.substr(folder.size());
     const std::string file = folder + BordersFile;
     float pixelsPerUnit = SpriteAssets::DefaultPixelsPerUnit;
-    if (Assets::Exists(file)) {
-        const Json j = ReadJson(file);
-        if (!j.is_object())
-            LoadContext(file, "").Fail("an object with \"sprites\"", j);
-        CheckKeys(j, {"pixelsPerUnit", "sprites"}, file, "");
-        ReadOptional(j, "pixelsPerUnit", pixelsPerUnit, file, "");
-        if (pixelsPerUnit <= 0)
-            LoadContext(file, "pixelsPerUnit").Fail("a number above 0", j["pixelsPerUnit"]);
-        const Json& sprites = j.contains("sprites") ? j["sprites"] : Json::object();
-        if (!sprites.is_object())
-            LoadContext(file, "sprites").Fail("an object of sprite names", sprites);
-        if (sprites.contains(name)) {
-            const std::string path = "sprites." + name;
-            const Json& entry = sprites[name];
-            if (!entry.is_object())
-                LoadContext(file, path).Fail("an object with \"border\"", entry);
-            CheckKeys(entry, {"picture", "border", "pixelsPerUnit"}, file, path);
-            std::string picture = name + ".svg";
-            glm::vec4 border{0};
-            ReadOptional(entry, "picture", picture, file, path);
-            ReadOptional(entry, "pixelsPerUnit", pixelsPerUnit, file, path);
-            if (pixelsPerUnit <= 0)
-                LoadContext(file, path + ".pixelsPerUnit").Fail("a number above 0", entry["pixelsPerUnit"]);
-            if (entry.contains("border")) {
-                const Json& b = entry["border"];
-                LoadContext context(file, path + ".border");
-                if (!b.is_array() || b.size() != 4)
-                    context.Fail("[left, bottom, right, top] in pixels", b);
-                FieldTraits<glm::vec4>::Read(border, b, context);
-            }
-            auto sprite = std::make_shared<Sprite>(
-                WholePicture(LoadPicture(folder + picture, file, path + ".picture"), key, pixelsPerUnit));
-            const glm::vec2 size = sprite->Size();
-            if (glm::any(glm::lessThan(border, glm::vec4(0))) || border.x + border.z > size.x ||
-                border.y + border.w > size.y)
-                LoadContext(file, path + ".border")
-                    .Fail(fmt::format("borders within the {}x{} picture", size.x, size.y), entry["border"]);
-            sprite->border = border;
-            return sprite;
-        }
+    const auto borders = ReadBorders(file, pixelsPerUnit);
+    if (borders && InSheet(*borders, name)) {
+        const auto sheet = Assets::Load<SpriteSheet>(file);
+        for (const Sprite& s : sheet->sprites)
+            if (s.name == key)
+                return std::make_shared<Sprite>(s);
     }
-    for (const char* extension : {".svg", ".png"})
-        if (Assets::Exists(key + extension))
-            return std::make_shared<Sprite>(WholePicture(LoadPicture(key + extension, key, ""), key, pixelsPerUnit));
-    throw DataError(key, "", "expected a sprite: an entry of " + file + " or a picture " + key + ".svg");
+    return std::make_shared<Sprite>(LoadFolderSprite(folder, name, borders, pixelsPerUnit, key));
 }
 
 std::shared_ptr<SpriteSheet> LoadSheet(std::string_view keyView) {
     const std::string file(keyView);
+    if (file.substr(FolderOf(file).size()) == BordersFile)
+        return LoadFolderSheet(file);
     const Json j = ReadJson(file);
     if (!j.is_object())
         LoadContext(file, "").Fail("an object with \"sprites\"", j);
