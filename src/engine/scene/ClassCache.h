@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Engine {
@@ -43,14 +44,18 @@ bool IsOfClass(const Component& component) {
                                     [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
 }
 
-/// True when some component of the object, destroyed ones included, is a T: where it is false, GetComponent<T>
-/// finds nothing.
+/// What object.GetComponent<T>() answers, without a cast of every component before the first T: the first
+/// component of a T class is the answer when it is live and enabled on an active object, and where no component
+/// is of a T class there is none. Otherwise GetComponent itself is asked.
 template <class T, class Object>
-bool MayHave(const Object& object) {
-    for (size_t i = 0, n = object.ComponentCount(); i < n; ++i)
-        if (IsOfClass<T>(*object.ComponentAt(i)))
-            return true;
-    return false;
+T* FindComponent(const Object& object) {
+    static_assert(std::is_base_of_v<Component, T>);
+    for (size_t i = 0, n = object.ComponentCount(); i < n; ++i) {
+        Component* c = object.ComponentAt(i);
+        if (IsOfClass<T>(*c))
+            return c->IsActiveAndEnabled() ? static_cast<T*>(c) : object.template GetComponent<T>();
+    }
+    return nullptr;
 }
 
 } // namespace Engine

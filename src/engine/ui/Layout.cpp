@@ -245,37 +245,16 @@ void ContentSizeFitter::Apply() {
                                         _vertical == FitMode::MinSize ? sizes.min.y : sizes.preferred.y);
 }
 
-namespace {
-enum LayoutPart : uint8_t { RectLayoutPart = 1, FitterPart = 2, GroupLayoutPart = 4 };
-struct LayoutParts;
-
-/// Which of the layout's parts the object has, destroyed components included: most objects have no fitter and
-/// no group, and asking for them by a cast that fails on every component is what the layout walk spent its time on.
-uint8_t LayoutPartsOf(const SceneObject& object) {
-    uint8_t parts = 0;
-    for (size_t i = 0, n = object.ComponentCount(); i < n; ++i)
-        parts |= ClassCache<uint8_t, LayoutParts>::Get(*object.ComponentAt(i), [](const Component& c) {
-            return uint8_t((dynamic_cast<const RectTransform*>(&c) ? RectLayoutPart : 0) |
-                           (dynamic_cast<const ContentSizeFitter*>(&c) ? FitterPart : 0) |
-                           (dynamic_cast<const LayoutGroup*>(&c) ? GroupLayoutPart : 0));
-        });
-    return parts;
-}
-} // namespace
-
 void LayoutTree(SceneObject& object) {
     if (!object.ActiveInHierarchy())
         return;
-    const uint8_t parts = LayoutPartsOf(object);
-    if (parts & RectLayoutPart)
-        if (auto* rect = object.GetComponent<RectTransform>())
-            rect->Sync();
-    if (parts & FitterPart)
-        if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
-            fitter->Apply();
-    if (parts & GroupLayoutPart)
-        if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
-            group->Arrange();
+    // Most objects have no fitter and no group: found without a cast that fails on every component.
+    if (auto* rect = FindComponent<RectTransform>(object))
+        rect->Sync();
+    if (auto* fitter = FindComponent<ContentSizeFitter>(object); fitter && fitter->Enabled())
+        fitter->Apply();
+    if (auto* group = FindComponent<LayoutGroup>(object); group && group->Enabled())
+        group->Arrange();
     for (size_t i = 0; i < object.ChildCount(); ++i)
         LayoutTree(*object.Child(i));
 }
