@@ -107,19 +107,21 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
             return false;
         }
 
-        Backend::WindowOptions windowOptions;
-        windowOptions.width = options.size.x;
-        windowOptions.height = options.size.y;
-        windowOptions.vsync = options.vsync && !options.fixedClock;
-        _window = Backend::Window::Open(windowOptions, error);
-        if (!_window)
-            return false;
-        _renderer = std::make_unique<Backend::Renderer>();
-        if (!_renderer->Init(error))
-            return false;
+        if (!options.headless) {
+            Backend::WindowOptions windowOptions;
+            windowOptions.width = options.size.x;
+            windowOptions.height = options.size.y;
+            windowOptions.vsync = options.vsync && !options.fixedClock;
+            _window = Backend::Window::Open(windowOptions, error);
+            if (!_window)
+                return false;
+            _renderer = std::make_unique<Backend::Renderer>();
+            if (!_renderer->Init(error))
+                return false;
+        }
         _clock = std::make_unique<Backend::FrameClock>();
 
-        if (options.fixedClock) {
+        if (options.fixedClock || options.headless) {
             // Driven by a script: the device is what the script says it is.
             auto headless = std::make_unique<Engine::HeadlessDevice>();
             auto& settings = headless->Configure();
@@ -148,7 +150,7 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
         Engine::Input::Reset();
         Engine::Input::SetTouchScreen(options.touch || _device->HasTouchScreen());
         Engine::Input::Install(*_world);
-        glm::ivec2 size = _window->DrawableSize();
+        glm::ivec2 size = ScreenSize();
         Engine::Screen::SetSize(size.x, size.y);
         Engine::InputEvent resize;
         resize.type = Engine::InputEvent::Type::Resize;
@@ -186,7 +188,7 @@ bool GameHost::Frame() {
     if (!_running)
         return false;
     std::vector<Engine::InputEvent> events;
-    if (!_window->PumpEvents(events))
+    if (_window && !_window->PumpEvents(events))
         _running = false;
     for (auto& e : _injected)
         events.push_back(std::move(e));
@@ -212,7 +214,7 @@ bool GameHost::Frame() {
     _drawnThisFrame = false;
     if (!_options.fixedClock || _options.drawEveryFrame)
         Draw();
-    if (!_options.fixedClock)
+    if (!_options.fixedClock && _window)
         _window->Present();
     if (_device->QuitRequested())
         _running = false;
@@ -259,6 +261,10 @@ double GameHost::MeasureFloor() {
 }
 
 bool GameHost::Screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!_renderer) {
+        error = "nothing is drawn: the game runs without a window";
+        return false;
+    }
     Draw();
     return _renderer->SaveScreenshot(file, _window->DrawableSize(), error);
 }

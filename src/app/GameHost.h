@@ -45,6 +45,9 @@ struct HostOptions {
     bool drawEveryFrame = true; // with a fixed clock, drawing can wait for a screenshot
     bool vsync = true;
     std::string bootScene = "Boot";
+    /// No window and no drawing: the screen is `size`, input is only what is injected, and Draw, Present and
+    /// Finish do nothing (a script or a benchmark that steps the game and never looks at it).
+    bool headless = false;
 };
 
 class GameHost {

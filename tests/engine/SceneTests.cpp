@@ -1,8 +1,11 @@
 #include "support/TestWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ClassCache.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Engine;
 
@@ -162,4 +165,45 @@ TEST(Scene, WorldTransformsFollowTheParent) {
     child->SetParent(nullptr, true);
     EXPECT_NEAR(child->GetTransform().Position().x, 6, 1e-5);
     EXPECT_EQ(world.Find("C"), child);
+}
+
+namespace {
+struct Shade : Component {};
+struct TintedShade : Shade {};
+struct Watcher : Component {
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        if (onDestroy)
+            onDestroy();
+    }
+};
+} // namespace
+
+TEST(Scene, ComponentsFoundByTheirKeptClassAreTheOnesAComponentSearchFinds) {
+    TestWorld world;
+    std::vector<std::string> mismatches;
+    auto check = [&mismatches](SceneObject* object, const char* when) {
+        if (FindComponent<Shade>(*object) != object->GetComponent<Shade>())
+            mismatches.push_back(when);
+    };
+    SceneObject* object = world.CreateObject("A");
+    object->AddComponent<Recorder>();
+    check(object, "none of the class");
+    auto* first = object->AddComponent<TintedShade>(); // a subclass counts
+    auto* second = object->AddComponent<Shade>();
+    auto* watcher = object->AddComponent<Watcher>();
+    check(object, "the first live");
+    first->SetEnabled(false);
+    check(object, "the first disabled");
+    first->SetEnabled(true);
+    object->SetActive(false);
+    check(object, "on an inactive object");
+    object->SetActive(true);
+    // While the object is being destroyed the components before the watcher are already gone.
+    watcher->onDestroy = [&] { check(object, "the first destroyed"); };
+    world.Destroy(first);
+    world.Destroy(watcher);
+    world.Frames(1);
+    EXPECT_EQ(FindComponent<Shade>(*object), second);
+    EXPECT_TRUE(mismatches.empty()) << mismatches.front();
 }

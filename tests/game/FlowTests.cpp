@@ -252,3 +252,26 @@ TEST(MapState, EveryVisitRedoesTheLoadedStepsInOrderAndSaves) {
         EXPECT_EQ(stars->GetComponent<Engine::Text>()->GetText(), "0/36");
     }
 }
+
+TEST(SceneLoader, TheTitlesPosterLeavesTheCacheWithItsSceneAndComesBackWithIt) {
+    FlowWorld world;
+    world.Boot();
+    world.Frames(5);
+    const std::string poster = "sprites/art/poster.svg", loading = "sprites/art/loading.svg";
+    ASSERT_EQ(world.SceneName(), "MainMenu");
+    EXPECT_TRUE(Engine::Assets::IsCached<Engine::Texture>(poster));
+    EXPECT_TRUE(Engine::Assets::IsCached<Engine::Texture>(loading));
+
+    world.loader->LoadScene("LevelSelectMenu", {});
+    world.SecondsUntil(world.loader->OnFadeOutDone, 10);
+    ASSERT_EQ(world.SceneName(), "LevelSelectMenu");
+    EXPECT_FALSE(Engine::Assets::IsCached<Engine::Sprite>(poster));
+    EXPECT_FALSE(Engine::Assets::IsCached<Engine::Texture>(poster));
+    // The loading screen keeps its own picture: it shows at every change of scene.
+    EXPECT_TRUE(Engine::Assets::IsCached<Engine::Texture>(loading));
+
+    world.loader->LoadScene("MainMenu", {});
+    world.SecondsUntil(world.loader->OnFadeOutDone, 10);
+    ASSERT_EQ(world.SceneName(), "MainMenu");
+    EXPECT_TRUE(Engine::Assets::IsCached<Engine::Texture>(poster));
+}

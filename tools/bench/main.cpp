@@ -46,6 +46,7 @@ using Clock = std::chrono::steady_clock;
 using Bench::BusiestWave;
 
 std::unique_ptr<Playtest::Driver> driver;
+bool driverDraws = false;
 bool failed = false;
 double steppedFrameMs = 0; // the wave's frame at its own spawns, to compare ten times the spawns with
 
@@ -60,7 +61,11 @@ std::filesystem::path TemporaryFolder() {
     return pattern;
 }
 
-Playtest::Driver& TheDriver() {
+/// The driver the benchmarks share. The stepped ones run on a game with no window and no renderer, so that what
+/// they hold is the game's own; the drawn ones on a windowed one, made once the first has stopped.
+Playtest::Driver& TheDriver(bool drawn) {
+    if (driver && driverDraws != drawn)
+        driver.reset();
     if (!driver) {
         Playtest::DriverOptions options;
         options.host.fps = BusiestWave::Fps;
@@ -68,7 +73,9 @@ Playtest::Driver& TheDriver() {
         options.host.seed = 1;
         options.host.language = "en";
         options.host.saveDirectory = TemporaryFolder();
+        options.host.headless = !drawn;
         driver = std::make_unique<Playtest::Driver>(options);
+        driverDraws = drawn;
         // Every tower and grade bought, so that every node takes the highest grade of its family.
         driver->Run(Playtest::ParseLine("fill"));
     }
@@ -102,7 +109,7 @@ private:
 /// The busiest wave played out without drawing, from its call to the end of its battle.
 void SteppedWave(benchmark::State& state, int spawnFactor) {
     constexpr long maxFrames = 30L * 60 * BusiestWave::Fps; // half an hour of play: a wave that never ends
-    BusiestWave wave(TheDriver());
+    BusiestWave wave(TheDriver(false));
     long frames = 0;
     double wall = 0;
     size_t peak = 0;
@@ -163,7 +170,7 @@ double FloorMs(Quillmoor::GameHost& host) {
 /// and the present, waited for until the rasteriser is done.
 void DrawnWave(benchmark::State& state, bool effects) {
     constexpr int leadFrames = 12 * BusiestWave::Fps; // into the wave: enemies on the road, the towers at work
-    BusiestWave wave(TheDriver());
+    BusiestWave wave(TheDriver(true));
     try {
         wave.Start(1);
     } catch (const std::exception& e) {

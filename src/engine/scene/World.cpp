@@ -307,6 +307,8 @@ void World::RunStarts() {
     }
 }
 
+// The per-frame calls read whether a component is active and enabled in place: the world asks it of every
+// component three times a frame.
 void World::Step(float realSeconds) {
     Time::BeginFrame(realSeconds);
     RunSystems(FramePhase::Input);
@@ -318,7 +320,7 @@ void World::Step(float realSeconds) {
         Time::SetFixed(true);
         for (size_t i = 0, n = _components.size(); i < n && i < _components.size(); ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->IsActiveAndEnabled())
+            if (c && c->_started && c->_enabled && !c->_destroyed && c->_owner && c->_owner->_activeInHierarchy)
                 Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         Scheduler::Tick(true);
@@ -330,7 +332,7 @@ void World::Step(float realSeconds) {
 
     for (size_t i = 0, n = _components.size(); i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled())
+        if (c && c->_started && c->_enabled && !c->_destroyed && c->_owner && c->_owner->_activeInHierarchy)
             Guarded(c, "Update", [c] { c->Update(); });
     }
     Scheduler::Tick(false);
@@ -338,7 +340,7 @@ void World::Step(float realSeconds) {
 
     for (size_t i = 0, n = _components.size(); i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->IsActiveAndEnabled())
+        if (c && c->_started && c->_enabled && !c->_destroyed && c->_owner && c->_owner->_activeInHierarchy)
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     RunSystems(FramePhase::AfterLateUpdate);

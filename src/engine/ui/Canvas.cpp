@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/scene/ClassCache.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -39,7 +40,7 @@ std::vector<Canvas*> Canvas::Active() {
 
 bool Canvas::IsRootCanvas() const {
     for (SceneObject* p = Owner().Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled())
+        if (auto* c = FindComponent<Canvas>(*p); c && c->Enabled())
             return false;
     return true;
 }
@@ -47,7 +48,7 @@ bool Canvas::IsRootCanvas() const {
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
     for (SceneObject* p = Owner().Parent(); p; p = p->Parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->Enabled())
+        if (auto* c = FindComponent<Canvas>(*p); c && c->Enabled())
             root = c;
     return root;
 }
@@ -57,7 +58,7 @@ float Canvas::ScaleFactor() const {
 }
 
 RectTransform* Canvas::Rect() const {
-    return Owner().GetComponent<RectTransform>();
+    return FindComponent<RectTransform>(Owner());
 }
 
 float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {

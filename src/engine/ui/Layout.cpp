@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/scene/ClassCache.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -247,11 +248,12 @@ void ContentSizeFitter::Apply() {
 void LayoutTree(SceneObject& object) {
     if (!object.ActiveInHierarchy())
         return;
-    if (auto* rect = object.GetComponent<RectTransform>())
+    // Most objects have no fitter and no group: found without a cast that fails on every component.
+    if (auto* rect = FindComponent<RectTransform>(object))
         rect->Sync();
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
+    if (auto* fitter = FindComponent<ContentSizeFitter>(object); fitter && fitter->Enabled())
         fitter->Apply();
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
+    if (auto* group = FindComponent<LayoutGroup>(object); group && group->Enabled())
         group->Arrange();
     for (size_t i = 0; i < object.ChildCount(); ++i)
         LayoutTree(*object.Child(i));

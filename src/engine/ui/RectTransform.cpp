@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ClassCache.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ UiRect UiRect::Intersect(const UiRect& o) const {
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Owner().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? FindComponent<RectTransform>(*parent) : nullptr;
 }
 
 glm::vec2 RectTransform::Size() const {

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/scene/ClassCache.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -49,24 +50,23 @@ struct WalkState {
 /// graphics several times a frame.
 enum PartKind : uint8_t { GroupPart = 1, MaskPart = 2, RectMaskPart = 4, RectPart = 8, GraphicPart = 16 };
 
+struct PartKinds;
+
 uint8_t KindOf(Component& component) {
-    static std::unordered_map<const std::type_info*, uint8_t> kinds;
-    const std::type_info* type = &typeid(component);
-    if (auto it = kinds.find(type); it != kinds.end())
-        return it->second;
-    uint8_t kind = 0;
-    if (dynamic_cast<CanvasGroup*>(&component))
-        kind |= GroupPart;
-    if (dynamic_cast<Mask*>(&component))
-        kind |= MaskPart;
-    if (dynamic_cast<RectMask*>(&component))
-        kind |= RectMaskPart;
-    if (dynamic_cast<RectTransform*>(&component))
-        kind |= RectPart;
-    if (dynamic_cast<Graphic*>(&component))
-        kind |= GraphicPart;
-    kinds.emplace(type, kind);
-    return kind;
+    return ClassCache<uint8_t, PartKinds>::Get(component, [](const Component& c) {
+        uint8_t kind = 0;
+        if (dynamic_cast<const CanvasGroup*>(&c))
+            kind |= GroupPart;
+        if (dynamic_cast<const Mask*>(&c))
+            kind |= MaskPart;
+        if (dynamic_cast<const RectMask*>(&c))
+            kind |= RectMaskPart;
+        if (dynamic_cast<const RectTransform*>(&c))
+            kind |= RectPart;
+        if (dynamic_cast<const Graphic*>(&c))
+            kind |= GraphicPart;
+        return kind;
+    });
 }
 
 /// An object's live components as the walks see them, in the object's order: the first mask, rect mask and

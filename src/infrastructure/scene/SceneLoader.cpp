@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/inject/SceneContext.h"
 #include "engine/render/Portraits.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/FieldsImpl.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +28,32 @@ constexpr float ReadProgress = 0.9f;
 // Every kind of enemy has its unit template named for it here.
 constexpr std::string_view EnemyTemplateFolder = "units/";
 constexpr int PortraitSize = 512; // pixels: the picture stands about that big at 1080p
+// Pictures of the whole screen, 1920x1080 each.
+constexpr std::string_view ArtFolder = "sprites/art/";
+
+/// The whole-screen pictures that nothing shows any more leave the cache: the title's poster is 8 MB of pixels that
+/// a level does not need, and the title decodes it again when the player comes back to it. One that anything still
+/// holds (the loading screen's own) stays.
+void ReleaseArtNoLongerShown() {
+    for (const std::string& key : Engine::Assets::List(ArtFolder, ".svg")) {
+        const bool spriteCached = Engine::Assets::IsCached<Engine::Sprite>(key);
+        const bool textureCached = Engine::Assets::IsCached<Engine::Texture>(key);
+        if ((!spriteCached && !textureCached) || Engine::Assets::HandleCount<Engine::Sprite>(key) > 0 ||
+            Engine::Assets::HandleCount<Engine::Texture>(key) > 0)
+            continue;
+        std::shared_ptr<Engine::Sprite> sprite = spriteCached ? Engine::Assets::Load<Engine::Sprite>(key) : nullptr;
+        std::shared_ptr<Engine::Texture> texture = textureCached ? Engine::Assets::Load<Engine::Texture>(key)
+                                                   : sprite      ? sprite->texture
+                                                                 : nullptr;
+        // Held by the cache and here (and the texture by the cached sprite), and by nothing else.
+        if (sprite && sprite.use_count() > 2)
+            continue;
+        const long textureHolders = (textureCached ? 1 : 0) + 1 + (sprite && sprite->texture == texture ? 1 : 0);
+        if (texture && texture.use_count() > textureHolders)
+            continue;
+        Engine::Assets::Release(key);
+    }
+}
 
 } // namespace
 
@@ -132,6 +159,7 @@ Engine::Routine SceneLoader::Load(std::string sceneName, std::function<void()> o
     // key comes back, so the player is never left in front of an opaque screen.
     try {
         load.Result();
+        ReleaseArtNoLongerShown();
         if (onLoaded)
             onLoaded();
     } catch (const std::exception& e) {
