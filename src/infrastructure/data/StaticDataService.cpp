@@ -148,10 +148,15 @@ int StaticDataService::GetTowerOpenLevel(TowerID towerID) const {
 
 Engine::Task<void> StaticDataService::PreloadUI() {
     const GameStaticData& data = Root();
+    // Every load is under way before the first is awaited: each takes a frame to begin, and one after the other
+    // they kept the boot screen up for a frame a window.
+    std::vector<Engine::Task<void>> loads;
     for (const WindowStaticData& window : data.Windows())
-        co_await _assetProvider.LoadTemplate(window.PrefabReference.Key(), true);
+        loads.push_back(_assetProvider.LoadTemplate(window.PrefabReference.Key(), true));
     for (const TutorialWindowStaticData& tutorial : data.TutorialWindows())
-        co_await _assetProvider.LoadTemplate(tutorial.PrefabReference.Key(), true);
+        loads.push_back(_assetProvider.LoadTemplate(tutorial.PrefabReference.Key(), true));
+    for (auto& load : loads)
+        co_await load;
 }
 
 Engine::Task<void> StaticDataService::PreloadShopTowers() {
