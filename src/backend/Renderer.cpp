@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -129,6 +130,10 @@ struct Renderer::State {
     GLuint uiVao = 0, uiVertices = 0, uiIndices = 0;
     GLuint emptyVao = 0;
     GLuint white = 0;
+    // Small opaque batches, moved into the world on the CPU and drawn together in one call.
+    GLuint joinedVao = 0, joinedVertices = 0, joinedIndices = 0, joinedInstance = 0;
+    std::vector<Engine::MeshVertex> joinedVertexData;
+    std::vector<uint32_t> joinedIndexData;
     std::unordered_map<uint64_t, GpuMesh> meshes;
     std::unordered_map<uint64_t, GpuTexture> textures;
     Target target;
@@ -145,6 +150,8 @@ struct Renderer::State {
 
     void SetLighting(const Engine::LightingValues& l, const Engine::FogValues& fog, glm::vec3 eye, const glm::mat4& vp);
     void DrawBatch(const Engine::MeshBatch& batch);
+    bool Join(const Engine::MeshBatch& batch);
+    void DrawJoined();
     void DrawScene(const Engine::RenderFrame& frame);
     void DrawPortrait(const Engine::PortraitRequest& request);
     void Bloom(const Engine::RenderFrame& frame, glm::ivec2 size);
@@ -254,6 +261,38 @@ bool Renderer::Init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UV), reinterpret_cast<void*>(offsetof(UV, color)));
 
     glGenVertexArrays(1, &s.emptyVao);
+
+    // One instance that leaves the joined vertices where they are, whole and lit as they come.
+    Engine::MeshInstance identity;
+    identity.values = {std::numeric_limits<float>::max(), 0, 0, 1}; // filled everywhere, not dissolving
+    glGenBuffers(1, &s.joinedInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, s.joinedInstance);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(identity), &identity, GL_STATIC_DRAW);
+    glGenVertexArrays(1, &s.joinedVao);
+    glBindVertexArray(s.joinedVao);
+    glGenBuffers(1, &s.joinedVertices);
+    glBindBuffer(GL_ARRAY_BUFFER, s.joinedVertices);
+    {
+        using MV = Engine::MeshVertex;
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, emission)));
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, s.joinedInstance);
+    for (GLuint i = 0; i < 7; ++i) {
+        glEnableVertexAttribArray(4 + i);
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Engine::MeshInstance),
+                              reinterpret_cast<void*>(size_t(i) * 16));
+        glVertexAttribDivisor(4 + i, 1);
+    }
+    glGenBuffers(1, &s.joinedIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.joinedIndices);
+    glBindVertexArray(0);
     glBindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -453,6 +492,56 @@ void Renderer::State::DrawBatch(const Engine::MeshBatch& batch) {
     triangles += sub.indexCount / 3 * batch.instances.size();
 }
 
+bool Renderer::State::Join(const Engine::MeshBatch& batch) {
+    // Every call costs the rasteriser as much as a few hundred vertices, so the small batches of a frame are moved
+    // into the world here, with their instance's colour and glow multiplied in, and drawn in one call. Only a batch
+    // whose every instance is whole (filled, not dissolving) and glows in grey can be: its look is then all in its
+    // vertices.
+    constexpr size_t MostVertices = 4096;
+    const Engine::Mesh& mesh = *batch.mesh;
+    const Engine::SubMesh& sub = mesh.subMeshes.at(batch.subMesh);
+    if (mesh.vertices.size() * batch.instances.size() > MostVertices || sub.indexCount == 0)
+        return false;
+    for (const Engine::MeshInstance& in : batch.instances)
+        if (in.values.x < 1 || in.values.y > 0 || in.emission.r != in.emission.g || in.emission.g != in.emission.b)
+            return false;
+    for (const Engine::MeshInstance& in : batch.instances) {
+        const auto base = uint32_t(joinedVertexData.size());
+        const glm::mat3 turn(in.world);
+        for (const Engine::MeshVertex& v : mesh.vertices) {
+            Engine::MeshVertex w;
+            w.position = glm::vec3(in.world * glm::vec4(v.position, 1.0f));
+            w.normal = turn * v.normal;
+            w.color = v.color * in.color;
+            w.emission = v.emission * in.emission.r;
+            joinedVertexData.push_back(w);
+        }
+        for (uint32_t i = 0; i < sub.indexCount; ++i)
+            joinedIndexData.push_back(base + mesh.indices[sub.firstIndex + i]);
+    }
+    return true;
+}
+
+void Renderer::State::DrawJoined() {
+    if (joinedIndexData.empty())
+        return;
+    if (dissolving) {
+        glUseProgram(mesh.id);
+        dissolving = false;
+    }
+    glBindVertexArray(joinedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, joinedVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(joinedVertexData.size() * sizeof(Engine::MeshVertex)),
+                 joinedVertexData.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(joinedIndexData.size() * sizeof(uint32_t)), joinedIndexData.data(),
+                 GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(joinedIndexData.size()), GL_UNSIGNED_INT, nullptr, 1);
+    ++drawCalls;
+    triangles += joinedIndexData.size() / 3;
+    joinedVertexData.clear();
+    joinedIndexData.clear();
+}
+
 void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
     const glm::mat4 vp = frame.projection * frame.view;
     glEnable(GL_DEPTH_TEST);
@@ -464,7 +553,9 @@ void Renderer::State::DrawScene(const Engine::RenderFrame& frame) {
     glDisable(GL_BLEND);
     SetLighting(frame.lighting, frame.fog, frame.cameraPosition, vp);
     for (const auto& batch : frame.opaque)
-        DrawBatch(batch);
+        if (!Join(batch))
+            DrawBatch(batch);
+    DrawJoined();
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

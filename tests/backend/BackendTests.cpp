@@ -13,6 +13,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -83,6 +84,33 @@ TEST_F(Offscreen, DrawsTheSampleSceneInTheGamesColours) {
     const auto back = Pixel(pixels, size.x / 2, 3);
     const auto read = decoded->GetPixel(size.x / 2, 3);
     EXPECT_EQ(glm::ivec3(read), glm::ivec3(back));
+}
+
+TEST_F(Offscreen, SmallBatchesDrawnInOneCallLookAsWhenDrawnOneByOne) {
+    TestWorld world;
+    Engine::Camera* camera = Backend::BuildSampleScene(world);
+    const auto joined = Engine::RenderFrame::Gather(camera);
+    ASSERT_GT(joined.opaque.size(), 2u);
+    renderer.Draw(joined, nullptr, size);
+    const auto together = renderer.ReadPixels(size);
+    const int togetherCalls = renderer.DrawCalls();
+    const size_t togetherTriangles = renderer.Triangles();
+    // A glow that is not quite grey keeps a batch to a call of its own, and looks the same.
+    auto apart = joined;
+    for (auto& batch : apart.opaque)
+        for (auto& instance : batch.instances)
+            instance.emission.b = std::nextafter(instance.emission.b, 2.0f);
+    renderer.Draw(apart, nullptr, size);
+    const auto oneByOne = renderer.ReadPixels(size);
+    EXPECT_LE(togetherCalls + int(joined.opaque.size()) - 1, renderer.DrawCalls());
+    EXPECT_EQ(togetherTriangles, renderer.Triangles()) << "the same triangles, fewer calls";
+    int different = 0, worst = 0;
+    for (size_t i = 0; i < together.size(); ++i) {
+        const int d = std::abs(int(together[i]) - int(oneByOne[i]));
+        different += d > 2;
+        worst = std::max(worst, d);
+    }
+    EXPECT_LE(different, 8) << "worst " << worst; // a few edge pixels may round the other way
 }
 
 TEST_F(Offscreen, DrawsAPortraitOnceAndShowsItThroughTheInterface) {
