@@ -115,6 +115,27 @@ GLuint FramebufferFor(GLuint color) {
     return fbo;
 }
 
+/// The bound vertex array reads mesh vertices from one buffer and an instance each from the other.
+void MeshAttributes(GLuint vertices, GLuint instances) {
+    using MV = Engine::MeshVertex;
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, emission)));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < 7; ++i) {
+        glEnableVertexAttribArray(4 + i);
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Engine::MeshInstance),
+                              reinterpret_cast<void*>(size_t(i) * 16));
+        glVertexAttribDivisor(4 + i, 1);
+    }
+}
+
 void Uniform(GLint at, glm::vec3 v) {
     glUniform3fv(at, 1, glm::value_ptr(v));
 }
@@ -271,25 +292,7 @@ bool Renderer::Init(std::string& error) {
     glGenVertexArrays(1, &s.joinedVao);
     glBindVertexArray(s.joinedVao);
     glGenBuffers(1, &s.joinedVertices);
-    glBindBuffer(GL_ARRAY_BUFFER, s.joinedVertices);
-    {
-        using MV = Engine::MeshVertex;
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, emission)));
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, s.joinedInstance);
-    for (GLuint i = 0; i < 7; ++i) {
-        glEnableVertexAttribArray(4 + i);
-        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Engine::MeshInstance),
-                              reinterpret_cast<void*>(size_t(i) * 16));
-        glVertexAttribDivisor(4 + i, 1);
-    }
+    MeshAttributes(s.joinedVertices, s.joinedInstance);
     glGenBuffers(1, &s.joinedIndices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.joinedIndices);
     glBindVertexArray(0);
@@ -321,22 +324,7 @@ GpuMesh& Renderer::State::MeshFor(const std::shared_ptr<const Engine::Mesh>& mes
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(Engine::MeshVertex)), mesh->vertices.data(),
                  GL_STATIC_DRAW);
-    using MV = Engine::MeshVertex;
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(MV), reinterpret_cast<void*>(offsetof(MV, emission)));
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint i = 0; i < 7; ++i) {
-        glEnableVertexAttribArray(4 + i);
-        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Engine::MeshInstance),
-                              reinterpret_cast<void*>(size_t(i) * 16));
-        glVertexAttribDivisor(4 + i, 1);
-    }
+    MeshAttributes(gpu.vertices, instanceBuffer);
     glGenBuffers(1, &gpu.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(),
