@@ -6,6 +6,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The defaults mark the component as having none, so that the world's frame passes it by from then on; a
+    // subclass overrides them and never calls them.
+    virtual void Update() { _without |= WithoutUpdate; }
+    virtual void FixedUpdate() { _without |= WithoutFixedUpdate; }
+    virtual void LateUpdate() { _without |= WithoutLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -60,6 +63,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not
     bool _destroyed = false;
+    enum : uint8_t { WithoutUpdate = 1, WithoutFixedUpdate = 2, WithoutLateUpdate = 4 };
+    uint8_t _without = 0; // the per-frame calls this component's class does not override
     size_t _worldIndex = 0;
 };
 

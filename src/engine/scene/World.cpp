@@ -320,7 +320,8 @@ void World::Step(float realSeconds) {
         Time::SetFixed(true);
         for (size_t i = 0, n = _components.size(); i < n && i < _components.size(); ++i) {
             Component* c = _components[i];
-            if (c && c->_started && c->_enabled && !c->_destroyed && c->_owner && c->_owner->_activeInHierarchy)
+            if (c && !(c->_without & Component::WithoutFixedUpdate) && c->_started && c->_enabled && !c->_destroyed &&
+                c->_owner && c->_owner->_activeInHierarchy)
                 Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         Scheduler::Tick(true);
@@ -332,7 +333,8 @@ void World::Step(float realSeconds) {
 
     for (size_t i = 0, n = _components.size(); i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enabled && !c->_destroyed && c->_owner && c->_owner->_activeInHierarchy)
+        if (c && !(c->_without & Component::WithoutUpdate) && c->_started && c->_enabled && !c->_destroyed &&
+            c->_owner && c->_owner->_activeInHierarchy)
             Guarded(c, "Update", [c] { c->Update(); });
     }
     Scheduler::Tick(false);
@@ -340,7 +342,8 @@ void World::Step(float realSeconds) {
 
     for (size_t i = 0, n = _components.size(); i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->_enabled && !c->_destroyed && c->_owner && c->_owner->_activeInHierarchy)
+        if (c && !(c->_without & Component::WithoutLateUpdate) && c->_started && c->_enabled && !c->_destroyed &&
+            c->_owner && c->_owner->_activeInHierarchy)
             Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
     RunSystems(FramePhase::AfterLateUpdate);
