@@ -1,7 +1,8 @@
 // bench: the game's speed. Launch to the title screen; Level_12's busiest wave with every node built, stepped
 // without drawing, and again with ten times the spawns; the same wave drawn at 1280x720 with the effects off
-// and on, beside the cost of an empty frame on the same rasteriser. The figures are for reading, not for
-// passing: nothing here fails on a slow machine, only on a game that does not run.
+// and on, beside the floor (a clear and one textured pass over the screen) and an empty frame on the same
+// rasteriser. The figures are for reading, not for passing: nothing here fails on a slow machine, only on a game
+// that does not run.
 
 #include "BusiestWave.h"
 #include "Driver.h"
@@ -151,8 +152,8 @@ void SteppedWave(benchmark::State& state, int spawnFactor) {
         state.counters["frameRatio"] = frameMs / steppedFrameMs;
 }
 
-/// A clear and a present at the screen's size, waited for: what any drawn frame costs at the least.
-double FloorMs(Quillmoor::GameHost& host) {
+/// A clear and a present at the screen's size, waited for: an empty frame, the cheapest a window can show.
+double EmptyFrameMs(Quillmoor::GameHost& host) {
     constexpr int frames = 60;
     host.DrawEmpty();
     host.Present();
@@ -200,12 +201,17 @@ void DrawnWave(benchmark::State& state, bool effects) {
         enemies = std::max(enemies, wave.Enemies());
     }
     const double frames = double(std::max<int64_t>(1, state.iterations()));
-    const double floorMs = FloorMs(host);
+    // The floor is playtest's: a clear and one textured pass over the whole screen, timed in the same run. The empty
+    // frame, without the pass but with the present, is given beside it.
+    const double floorMs = host.MeasureFloor();
+    const double emptyMs = EmptyFrameMs(host);
     const double frameMs = (stepSeconds + drawSeconds) * 1000.0 / frames;
     state.counters["stepMs"] = stepSeconds * 1000.0 / frames;
     state.counters["drawMs"] = drawSeconds * 1000.0 / frames;
     state.counters["floorMs"] = floorMs;
     state.counters["timesFloor"] = frameMs / floorMs;
+    state.counters["emptyFrameMs"] = emptyMs;
+    state.counters["timesEmptyFrame"] = frameMs / emptyMs;
     state.counters["drawCalls"] = drawCalls;
     state.counters["triangles"] = double(triangles);
     state.counters["enemies"] = double(enemies);
